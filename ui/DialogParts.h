@@ -1,0 +1,22 @@
+#pragma once
+// Small builders for the controls of the option dialogs: each control gets
+// its object name, so tests and the layout speak of the same names.
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QString;
+class QWidget;
+
+// An edit with its up-down: the spin box is the up-down, its line edit the
+// edit, each under its own name. A read-only edit still steps by the arrows.
+QSpinBox* NewUpDown(QWidget* Parent, const char* EditName, const char* UpDownName, int Min, int Max, bool ReadOnly,
+                    int Step = 1);
+QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Text);
+QCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text);
+// Buttons never act as the default button: Enter in an edit must not close.
+QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Text);
+
+// Asked when a dialog closes with Apply enabled; true to apply.
+bool AskApplyChanges();

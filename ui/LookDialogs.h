@@ -1,0 +1,29 @@
+#pragma once
+// The font and colour choosers of the configuration dialog. Windows ask
+// through FontDialog() and ColorDialog(); the program's choosers are the Qt
+// dialogs, tests install scripted ones.
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+class TFontDialog {
+ public:
+  virtual ~TFontDialog() = default;
+  // Starts with Font and Color; on OK both hold the choice and true returns.
+  virtual bool Execute(QWidget* Parent, QFont& Font, QColor& Color) = 0;
+};
+
+class TColorDialog {
+ public:
+  virtual ~TColorDialog() = default;
+  // Starts with Color; on OK it holds the choice and true returns.
+  virtual bool Execute(QWidget* Parent, QColor& Color) = 0;
+};
+
+// The process-wide choosers; nullptr puts the Qt dialogs back.
+TFontDialog& FontDialog();
+void SetFontDialog(TFontDialog* Dialog);
+TColorDialog& ColorDialog();
+void SetColorDialog(TColorDialog* Dialog);
