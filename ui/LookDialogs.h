@@ -22,6 +22,15 @@ class TColorDialog {
   virtual bool Execute(QWidget* Parent, QColor& Color) = 0;
 };
 
+// The face a font chooser shows for Family: Family itself when the machine
+// has it, otherwise the face that stands in for it ("MS Sans Serif" is
+// drawn in a sans face of the machine).
+QString ShownFamily(const QString& Family);
+// What a chooser that showed ShownFamily(Stored) returns for Chosen: a
+// stand-in kept by the user keeps the stored face, so OK without a change
+// changes nothing.
+QString ChosenFamily(const QString& Stored, const QString& Chosen);
+
 // The process-wide choosers; nullptr puts the Qt dialogs back.
 TFontDialog& FontDialog();
 void SetFontDialog(TFontDialog* Dialog);
