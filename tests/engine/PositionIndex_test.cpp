@@ -1,0 +1,79 @@
+// The storage behind an index against a plain vector: positions, identity
+// look-ups and key prefixes through growth, chunk splits and merges.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/PositionIndex.h"
+
+namespace {
+
+// A record block as the table lays it out: one back-reference slot before the bytes.
+struct TBlock {
+  void* Slot = nullptr;
+  uint8_t Bytes[8] = {};
+};
+
+TEST(PositionIndex, MatchesAVectorThroughSplitsAndMerges) {
+  std::mt19937 Rng(11);
+  std::vector<std::unique_ptr<TBlock>> Blocks;
+  TPositionIndex Index(0);
+  std::vector<std::pair<uint8_t*, uint64_t>> Model;
+  // Waves of growth and shrinking, so chunks split, empty and merge many times.
+  for (int Wave = 0; Wave < 6; ++Wave) {
+    const bool Grow = Wave % 2 == 0;
+    for (int Step = 0; Step < 4000; ++Step) {
+      const bool Insert = Model.empty() || (Grow ? Rng() % 4 != 0 : Rng() % 4 == 0);
+      if (Insert) {
+        Blocks.push_back(std::make_unique<TBlock>());
+        uint8_t* Rec = Blocks.back()->Bytes;
+        // Often at the ends or one place, as sorted filing does; otherwise anywhere.
+        const uint32_t Where = Rng() % 4;
+        const int32_t N = static_cast<int32_t>(Model.size());
+        const int32_t Pos = Where == 0 ? N : Where == 1 ? 0 : Where == 2 ? N / 2 : static_cast<int32_t>(Rng() % (N + 1));
+        const uint64_t Key = Rng();
+        Index.InsertAt(Pos, Rec, Key);
+        Model.insert(Model.begin() + Pos, {Rec, Key});
+      } else {
+        const int32_t Pos = static_cast<int32_t>(Rng() % Model.size());
+        Index.RemoveAt(Pos);
+        Model.erase(Model.begin() + Pos);
+      }
+      if (!Model.empty() && Rng() % 8 == 0) {
+        const int32_t Pos = static_cast<int32_t>(Rng() % Model.size());
+        Model[Pos].second = Rng();
+        Index.SetKeyAt(Pos, Model[Pos].second);
+      }
+      ASSERT_EQ(Index.Count(), static_cast<int32_t>(Model.size()));
+      if (Step % 97 != 0) continue;
+      for (int32_t p = 0; p < Index.Count(); ++p) {
+        ASSERT_EQ(Index.At(p), Model[p].first) << "wave " << Wave << " pos " << p;
+        ASSERT_EQ(Index.EntryAt(p).Key, Model[p].second) << "wave " << Wave << " pos " << p;
+        ASSERT_EQ(Index.PositionOf(Model[p].first), p) << "wave " << Wave << " pos " << p;
+      }
+    }
+  }
+}
+
+TEST(PositionIndex, LowerBoundOverSortedKeys) {
+  std::mt19937 Rng(5);
+  std::vector<std::unique_ptr<TBlock>> Blocks;
+  TPositionIndex Index(0);
+  std::vector<uint64_t> Keys;
+  for (int i = 0; i < 5000; ++i) {
+    const uint64_t K = Rng() % 3000;  // with repeats
+    const int32_t Pos = static_cast<int32_t>(std::upper_bound(Keys.begin(), Keys.end(), K) - Keys.begin());
+    Blocks.push_back(std::make_unique<TBlock>());
+    Index.InsertAt(Pos, Blocks.back()->Bytes, K);
+    Keys.insert(Keys.begin() + Pos, K);
+  }
+  for (uint64_t K = 0; K <= 3001; K += 7) {
+    const int32_t Expected = static_cast<int32_t>(std::lower_bound(Keys.begin(), Keys.end(), K) - Keys.begin());
+    EXPECT_EQ(Index.LowerBound([&](const TPositionIndex::TEntry& E) { return E.Key < K; }), Expected) << K;
+  }
+}
+
+}  // namespace
