@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/ByteCoding.h"
 #include "engine/RecordTable.h"
 
 namespace {
-
 
 class TFenwick {
 public:
@@ -51,18 +49,6 @@ public:
 private:
   std::vector<int32_t> FTree;
 };
-
-bool IsSmallInteger(uint8_t Code) { return Code <= fcLongInt; }
-
-uint32_t OrderedBits(uint8_t Code, const uint8_t* P) {
-  switch (Code) {
-    case fcByte: return LoadAt<uint8_t>(P, 0);
-    case fcShortInt: return static_cast<uint32_t>(LoadAt<int8_t>(P, 0)) ^ 0x80000000u;
-    case fcWord: return LoadAt<uint16_t>(P, 0);
-    case fcSmallInt: return static_cast<uint32_t>(LoadAt<int16_t>(P, 0)) ^ 0x80000000u;
-    default: return static_cast<uint32_t>(LoadAt<int32_t>(P, 0)) ^ 0x80000000u;
-  }
-}
 
 }  // namespace
 
@@ -104,19 +90,9 @@ bool TRecordTable::OrderFor(int32_t Index, const std::vector<uint8_t*>& Blocks, 
   }
   int32_t Classes = Class[N - 1] + 1;
   if (!Sorted) {
-    bool Packable = X.ActiveParts <= 2;
-    for (int32_t k = 0; k < X.ActiveParts; ++k)
-      Packable = Packable && IsSmallInteger(X.KeyParts[k].Code) && !X.KeyParts[k].Descending;
-    if (!Packable) return false;
+    if (!X.PrefixIsKey()) return false;
     std::vector<std::pair<uint64_t, int32_t>> Keys(N);
-    for (int32_t i = 0; i < N; ++i) {
-      uint64_t K = 0;
-      for (int32_t k = 0; k < 2; ++k) {
-        K <<= 32;
-        if (k < X.ActiveParts) K |= OrderedBits(X.KeyParts[k].Code, Blocks[i] + X.KeyParts[k].Offset);
-      }
-      Keys[i] = {K, i};
-    }
+    for (int32_t i = 0; i < N; ++i) Keys[i] = {KeyPrefix(Index, Blocks[i]) & X.PrefixMask, i};
     std::sort(Keys.begin(), Keys.end());
     Classes = 0;
     for (int32_t k = 0; k < N; ++k) {

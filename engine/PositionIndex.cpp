@@ -57,7 +57,7 @@ int32_t TPositionIndex::Prefix(int32_t Chunk) const {
 }
 
 void TPositionIndex::FenwickAdd(int32_t Chunk, int32_t Delta) {
-  int32_t C = static_cast<int32_t>(FChunks.size());
+  const int32_t C = ChunkCount();
   FSizes[Chunk] += Delta;
   for (int32_t i = Chunk + 1; i <= C; i += i & -i) FFenwick[i] += Delta;
 }
@@ -86,7 +86,7 @@ void TPositionIndex::Find(int32_t Pos, int32_t& Chunk, int32_t& Offset) const {
       Offset = Pos - FCacheStart;
       return;
     }
-    if (Pos >= End && FCacheChunk + 1 < static_cast<int32_t>(FChunks.size()) && Pos < End + FSizes[FCacheChunk + 1]) {
+    if (Pos >= End && FCacheChunk + 1 < ChunkCount() && Pos < End + FSizes[FCacheChunk + 1]) {
       Chunk = ++FCacheChunk;
       FCacheStart = End;
       Offset = Pos - End;
@@ -102,11 +102,11 @@ void TPositionIndex::Rebuild(int32_t From) {
   // Node i of the tree sums the chunks [i - (i & -i), i): nodes up to From
   // hold as they were. The nodes From, From - (From & -From), ... are the
   // unchanged ones that count into a node past From.
-  const int32_t C = static_cast<int32_t>(FChunks.size());
+  const int32_t C = ChunkCount();
   From = std::min(From, C);
   FFenwick.resize(C + 1);
   for (int32_t c = From; c < C; ++c) {
-    FOrdinal[FChunks[c].Id] = c;
+    FOrdinal[FIds[c]] = c;
     FFenwick[c + 1] = FSizes[c];
   }
   for (int32_t i = From; i > 0; i -= i & -i)
@@ -120,48 +120,53 @@ void TPositionIndex::Rebuild(int32_t From) {
 
 void TPositionIndex::InsertChunk(int32_t At, std::vector<TEntry> Items) {
   if (FFreeIds.empty()) {
-    FFreeIds.push_back(static_cast<int32_t>(FOrdinal.size()));
+    FFreeIds.push_back(static_cast<int32_t>(FChunks.size()));
+    FChunks.emplace_back();
     FOrdinal.push_back(0);
   }
+  const int32_t Id = FFreeIds.back();
+  FFreeIds.pop_back();
   FSizes.insert(FSizes.begin() + At, static_cast<int32_t>(Items.size()));
   FFirsts.insert(FFirsts.begin() + At, Items.front());
-  FChunks.insert(FChunks.begin() + At, TChunk{std::move(Items), 0, FFreeIds.back()});
-  FFreeIds.pop_back();
+  FIds.insert(FIds.begin() + At, Id);
+  FChunks[Id] = TChunk{std::move(Items), 0, Id};
 }
 
 void TPositionIndex::EraseChunk(int32_t At) {
-  FFreeIds.push_back(FChunks[At].Id);
+  const int32_t Id = FIds[At];
+  FChunks[Id] = TChunk{};
+  FFreeIds.push_back(Id);
   FSizes.erase(FSizes.begin() + At);
   FFirsts.erase(FFirsts.begin() + At);
-  FChunks.erase(FChunks.begin() + At);
+  FIds.erase(FIds.begin() + At);
 }
 
 const TPositionIndex::TEntry& TPositionIndex::EntryAt(int32_t Pos) const {
   int32_t Chunk, Offset;
   Find(Pos, Chunk, Offset);
-  return FChunks[Chunk].Data()[Offset];
+  return ChunkAt(Chunk).Data()[Offset];
 }
 
 void TPositionIndex::InsertAt(int32_t Pos, uint8_t* Rec, uint64_t Key) {
-  if (FChunks.empty()) {
+  if (FIds.empty()) {
     std::vector<TEntry> Items;
     Items.reserve(FillChunk);
     Items.push_back({Key, Rec});
     InsertChunk(0, std::move(Items));
-    SlotOf(Rec) = {FChunks[0].Id, 0};
+    SlotOf(Rec) = {FIds[0], 0};
     FCount = 1;
     Rebuild();
     return;
   }
   int32_t Chunk, Offset;
   if (Pos >= FCount) {
-    Chunk = static_cast<int32_t>(FChunks.size()) - 1;
+    Chunk = ChunkCount() - 1;
     Offset = FSizes[Chunk];
   } else {
     Find(Pos, Chunk, Offset);
   }
   FCacheChunk = -1;
-  TChunk& Ch = FChunks[Chunk];
+  TChunk& Ch = ChunkAt(Chunk);
   Ch.Insert(Offset, TEntry{Key, Rec});
   SlotOf(Rec) = {Ch.Id, Offset};
   if (Offset == 0) FFirsts[Chunk] = {Key, Rec};
@@ -172,15 +177,15 @@ void TPositionIndex::InsertAt(int32_t Pos, uint8_t* Rec, uint64_t Key) {
 
 void TPositionIndex::SplitChunk(int32_t Chunk) {
   // The head keeps its entries where they are, room before them included.
-  TChunk& Head = FChunks[Chunk];
+  TChunk& Head = ChunkAt(Chunk);
   const int32_t Half = Head.Size() / 2;
   std::vector<TEntry> Tail;
   Tail.reserve(MaxChunk + 1);
   Tail.assign(Head.Data() + Half, Head.Data() + Head.Size());
   Head.Buf.resize(Head.Begin + Half);
   FSizes[Chunk] = Half;
-  InsertChunk(Chunk + 1, std::move(Tail));
-  Settle(FChunks[Chunk + 1], 0);
+  InsertChunk(Chunk + 1, std::move(Tail));  // may move the chunks: Head is not used again
+  Settle(ChunkAt(Chunk + 1), 0);
   Rebuild(Chunk);
 }
 
@@ -188,7 +193,7 @@ void TPositionIndex::RemoveAt(int32_t Pos) {
   int32_t Chunk, Offset;
   Find(Pos, Chunk, Offset);
   FCacheChunk = -1;
-  TChunk& Ch = FChunks[Chunk];
+  TChunk& Ch = ChunkAt(Chunk);
   Ch.Erase(Offset);
   --FCount;
   if (Ch.Size() == 0) {
@@ -204,18 +209,18 @@ void TPositionIndex::RemoveAt(int32_t Pos) {
 void TPositionIndex::SetKeyAt(int32_t Pos, uint64_t Key) {
   int32_t Chunk, Offset;
   Find(Pos, Chunk, Offset);
-  FChunks[Chunk].Data()[Offset].Key = Key;
+  ChunkAt(Chunk).Data()[Offset].Key = Key;
   if (Offset == 0) FFirsts[Chunk].Key = Key;
 }
 
 void TPositionIndex::AfterRemoval(int32_t Chunk) {
   // Keeps the number of chunks proportional to the records after many removals.
   if (FSizes[Chunk] >= MaxChunk / 8) return;
-  int32_t C = static_cast<int32_t>(FChunks.size());
+  const int32_t C = ChunkCount();
   int32_t Into = Chunk + 1 < C ? Chunk : Chunk - 1;  // the earlier of the pair
   if (Into < 0 || FSizes[Into] + FSizes[Into + 1] > MaxChunk / 2) return;
-  TChunk& A = FChunks[Into];
-  const TChunk& B = FChunks[Into + 1];
+  TChunk& A = ChunkAt(Into);
+  const TChunk& B = ChunkAt(Into + 1);
   A.Compact();  // else room before Begin could pile up over merges
   const int32_t From = A.Size();
   A.Buf.insert(A.Buf.end(), B.Data(), B.Data() + B.Size());
@@ -227,9 +232,9 @@ void TPositionIndex::AfterRemoval(int32_t Chunk) {
 
 int32_t TPositionIndex::PositionOf(const uint8_t* Rec) const {
   TSlot& S = SlotOf(Rec);
-  const int32_t Chunk = FOrdinal[S.Chunk];
-  const TEntry* Items = FChunks[Chunk].Data();
-  const int32_t N = FChunks[Chunk].Size();
+  const TChunk& Ch = FChunks[S.Chunk];
+  const TEntry* Items = Ch.Data();
+  const int32_t N = Ch.Size();
   // Records come and go on both sides of the hint alike: look outward from it.
   const int32_t H = std::min(S.Hint, N - 1);
   int32_t At = H, d = 0;
@@ -240,14 +245,18 @@ int32_t TPositionIndex::PositionOf(const uint8_t* Rec) const {
   // A far miss means the chunk's hints drifted (as after many insertions into
   // it): set them all right at once; drifting that far again takes FarHint
   // more edits of the chunk.
-  if (d > FarHint) Settle(FChunks[Chunk], 0);
+  if (d > FarHint) Settle(Ch, 0);
   else S.Hint = At;
-  return Prefix(Chunk) + At;
+  // The caller's next look-ups are mostly around this place.
+  const int32_t Chunk = FOrdinal[Ch.Id];
+  FCacheChunk = Chunk;
+  FCacheStart = Prefix(Chunk);
+  return FCacheStart + At;
 }
 
 void TPositionIndex::Prefetch(const uint8_t* Rec) const {
   const TSlot& S = SlotOf(Rec);
-  const TChunk& Ch = FChunks[FOrdinal[S.Chunk]];
+  const TChunk& Ch = FChunks[S.Chunk];
   __builtin_prefetch(Ch.Data() + std::min(S.Hint, Ch.Size() - 1));
 }
 
@@ -255,13 +264,14 @@ void TPositionIndex::Assign(const std::vector<uint8_t*>& Ordered,
                             const std::function<uint64_t(const uint8_t*)>& KeyOf) {
   Clear();
   FChunks.reserve((Ordered.size() + FillChunk - 1) / FillChunk);
+  FIds.reserve(FChunks.capacity());
   for (size_t i = 0; i < Ordered.size(); i += FillChunk) {
     size_t End = std::min(Ordered.size(), i + FillChunk);
     std::vector<TEntry> Items;
     Items.reserve(End - i);  // a loaded table is mostly read: its chunks grow when edited
     for (size_t k = i; k < End; ++k) Items.push_back({KeyOf(Ordered[k]), Ordered[k]});
-    InsertChunk(static_cast<int32_t>(FChunks.size()), std::move(Items));
-    Settle(FChunks.back(), 0);
+    InsertChunk(ChunkCount(), std::move(Items));
+    Settle(ChunkAt(ChunkCount() - 1), 0);
   }
   FCount = static_cast<int32_t>(Ordered.size());
   Rebuild();
@@ -275,6 +285,7 @@ size_t TPositionIndex::EntrySlots() const {
 
 void TPositionIndex::Clear() {
   FChunks.clear();
+  FIds.clear();
   FSizes.clear();
   FFirsts.clear();
   FOrdinal.clear();

@@ -26,7 +26,7 @@ public:
   struct TChunk {
     std::vector<TEntry> Buf;
     int32_t Begin = 0;
-    int32_t Id = 0;  // stable while the chunk lives; FOrdinal[Id] is its place
+    int32_t Id = 0;  // its place in FChunks, stable while it lives; FOrdinal[Id] is its place in order
     const TEntry* Data() const { return Buf.data() + Begin; }
     TEntry* Data() { return Buf.data() + Begin; }
     int32_t Size() const { return static_cast<int32_t>(Buf.size()) - Begin; }
@@ -70,15 +70,18 @@ public:
     const int32_t C = static_cast<int32_t>(FFirsts.size());
     if (C == 0 || !IsLess(FFirsts[0])) return 0;
     const int32_t Chunk = CountLess(FFirsts.data(), C, IsLess) - 1;  // its first item is less
-    const TChunk& Ch = FChunks[Chunk];
+    const TChunk& Ch = ChunkAt(Chunk);
     return Prefix(Chunk) + CountLess(Ch.Data(), Ch.Size(), IsLess);
   }
 
   // Calls F(Rec) for every record in order.
   template <typename F>
   void ForEach(F&& Fn) const {
-    for (const auto& Ch : FChunks)
-      for (int32_t i = 0; i < Ch.Size(); ++i) Fn(Ch.Data()[i].Rec);
+    for (const int32_t Id : FIds) {
+      const TEntry* Items = FChunks[Id].Data();
+      const int32_t N = FChunks[Id].Size();
+      for (int32_t i = 0; i < N; ++i) Fn(Items[i].Rec);
+    }
   }
 
 private:
@@ -95,6 +98,9 @@ private:
     return static_cast<int32_t>(Base - E) + (IsLess(*Base) ? 1 : 0);
   }
   TSlot& SlotOf(const uint8_t* Rec) const;
+  int32_t ChunkCount() const { return static_cast<int32_t>(FIds.size()); }
+  TChunk& ChunkAt(int32_t Place) { return FChunks[FIds[Place]]; }
+  const TChunk& ChunkAt(int32_t Place) const { return FChunks[FIds[Place]]; }
   // Points the slots of Ch's items from From on at them (the slots are the
   // records' memory, hence const).
   void Settle(const TChunk& Ch, int32_t From) const;
@@ -113,15 +119,18 @@ private:
 
   int32_t FSlot;
   int32_t FCount = 0;
-  // Held by value: finding a chunk touches this array, not one more allocation.
+  // Chunks by id, held by value: finding one touches this array, not one more
+  // allocation, and a chunk that comes or goes shifts only the small arrays
+  // below. A free id's chunk is empty.
   std::vector<TChunk> FChunks;
+  std::vector<int32_t> FIds;       // chunk id by place
   std::vector<TEntry> FFirsts;     // first entry of each chunk
   std::vector<int32_t> FSizes;     // size of each chunk
   std::vector<int32_t> FOrdinal;   // chunk place by id
   std::vector<int32_t> FFreeIds;
   std::vector<int32_t> FFenwick;   // padded past the last chunk to 2 * FTopStep
   int32_t FTopStep = 0;            // the largest power of two not above the chunk count, 0 for none
-  mutable int32_t FCacheChunk = -1;  // last chunk Find() met, with its first position; -1 after any change
+  mutable int32_t FCacheChunk = -1;  // last chunk Find() or PositionOf() met, with its first position; -1 after any change
   mutable int32_t FCacheStart = 0;
 };
 

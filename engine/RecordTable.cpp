@@ -244,7 +244,7 @@ int TRecordTable::Compare(int32_t Index, const void* Rec, const void* Key) const
 }
 
 namespace {
-enum : uint8_t { pkNone, pkIntPair, pkIntSingle, pkComp, pkText, pkCText, pkChars };
+enum : uint8_t { pkNone = 0, pkIntPair, pkIntSingle, pkComp, pkText, pkCText, pkChars };
 
 bool IsSmallInt(uint8_t Code) { return Code <= fcLongInt; }
 
@@ -302,7 +302,11 @@ uint64_t TRecordTable::KeyPrefix(int32_t Index, const void* Rec) const {
     case pkComp: return static_cast<uint64_t>(LoadAt<int64_t>(R, P.Offset)) ^ (uint64_t{1} << 63);
     case pkText: {
       auto* T = static_cast<const uint8_t*>(RefAt(R, P.Offset));
-      return T ? BytesPrefix(true, T + 1, T[0]) : 0;
+      if (!T) return 0;
+      // Seven bytes or more: the length byte and the next seven in one load,
+      // the length then turned into the presence byte.
+      if (T[0] >= 7) return (__builtin_bswap64(LoadAt<uint64_t>(T, 0)) & 0x00FFFFFFFFFFFFFFu) | uint64_t{1} << 56;
+      return BytesPrefix(true, T + 1, T[0]);
     }
     case pkCText: {
       auto* T = static_cast<const char*>(RefAt(R, P.Offset));
@@ -330,8 +334,12 @@ int TRecordTable::CompareEntry(int32_t Index, const TPositionIndex::TEntry& E, u
 
 // [Lo, Hi) is the span of records equal to Key in a sorted index.
 bool TRecordTable::EqualRange(int32_t Index, const void* Key, int32_t& Lo, int32_t& Hi) const {
+  return EqualRange(Index, Key, KeyPrefix(Index, Key), Lo, Hi);
+}
+
+// KP is Key's prefix; where prefixes are exact, Key itself is never read.
+bool TRecordTable::EqualRange(int32_t Index, const void* Key, uint64_t KP, int32_t& Lo, int32_t& Hi) const {
   const TPositionIndex& R = *FIndexes[Index].Records;
-  uint64_t KP = KeyPrefix(Index, Key);
   using TEntry = TPositionIndex::TEntry;
   Lo = R.LowerBound([&](const TEntry& E) { return CompareEntry(Index, E, KP, Key) < 0; });
   if (Lo >= R.Count() || CompareEntry(Index, R.EntryAt(Lo), KP, Key) != 0) {
@@ -450,9 +458,13 @@ bool TRecordTable::MakeRoom() {
 }
 
 bool TRecordTable::FindPlace(int32_t Index, const void* Rec, TPlacement Placement) {
+  return FindPlace(Index, Rec, KeyPrefix(Index, Rec), Placement);
+}
+
+bool TRecordTable::FindPlace(int32_t Index, const void* Rec, uint64_t KP, TPlacement Placement) {
   TIndexDesc& X = FIndexes[Index];
   int32_t Lo, Hi;
-  bool Found = EqualRange(Index, Rec, Lo, Hi);
+  bool Found = EqualRange(Index, Rec, KP, Lo, Hi);
   if (Found && (X.Flags & ixUnique)) return false;
   if (!Found) X.InsertPosition = Lo;
   else if (Placement == dpFirst) X.InsertPosition = Lo;
@@ -533,6 +545,21 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
     for (int32_t k = 0; k < IndexCount(); ++k) {
       const int32_t j = (Index + k) % IndexCount();
       TIndexDesc& X = FIndexes[j];
+      if (k == 0 && !(X.Flags & ixUnique) && X.PrefixIsKey()) {
+        // The record is still on its way: its new place here is found from
+        // the prefix it was filed under, which stands if its key is unchanged.
+        const uint64_t Filed = X.Records->EntryAt(Pos).Key;
+        X.Records->RemoveAt(Pos);
+        FindPlace(j, Rec, Filed, Placement);  // never refused: the index is not unique
+        for (int32_t i = 1; i < IndexCount(); ++i) FIndexes[(Index + i) % IndexCount()].Records->Prefetch(Rec);
+        const uint64_t KP = KeyPrefix(j, Rec);
+        if (KP != Filed) FindPlace(j, Rec, KP, Placement);
+        // Filed at once, while the other indexes' references are on their
+        // way; a refusal there takes it out again.
+        X.Records->InsertAt(X.InsertPosition, Rec, KP);
+        X.Kept = true;
+        continue;
+      }
       int32_t P = k == 0 ? Pos : PositionOf(j, Rec);
       const uint64_t KP = X.Flags & ixUnique ? KeyPrefix(j, Rec) : 0;
       X.Kept = (X.Flags & ixUnique) && StaysAt(j, P, Rec, KP);

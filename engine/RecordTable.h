@@ -238,9 +238,11 @@ protected:
     // Order-preserving 64-bit prefix of the leading key parts, kept beside
     // each reference: unequal prefixes decide a comparison on their own,
     // equal exact ones mean equal keys.
-    uint8_t PrefixKind = 0;
+    uint8_t PrefixKind = 0;  // 0: none
     uint64_t PrefixMask = 0;
     bool PrefixExact = false;
+    // The masked prefix alone orders the records and tells equal keys apart.
+    bool PrefixIsKey() const { return PrefixKind != 0 && PrefixExact; }
   };
 
 private:
@@ -255,11 +257,13 @@ private:
   void SetPrefixRule(TIndexDesc& X) const;
   int CompareEntry(int32_t Index, const TPositionIndex::TEntry& E, uint64_t KeyPrefix, const void* Key) const;
   bool EqualRange(int32_t Index, const void* Key, int32_t& Lo, int32_t& Hi) const;
+  bool EqualRange(int32_t Index, const void* Key, uint64_t KP, int32_t& Lo, int32_t& Hi) const;
   int32_t PositionOf(int32_t Index, const uint8_t* Rec) const;
   bool MakeRoom();
   // Insert in parts: the insertion position in every index (false when
   // refused), then filing a block there.
   bool FindPlace(int32_t Index, const void* Rec, TPlacement Placement);  // false: a unique key is taken
+  bool FindPlace(int32_t Index, const void* Rec, uint64_t KP, TPlacement Placement);
   bool FindPlaces(const void* Rec, TPlacement Placement);
   void FileBlock(uint8_t* Block);
   // Whether Rec, at Pos of a unique index, still sorts strictly between its neighbours.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "BisectionModel.h"
@@ -143,6 +144,53 @@ TEST(RecordTable, UniqueIndexRefusesAnEqualKeyAndChangesNothing) {
   EXPECT_EQ(T->RecordCount(), 2);
   EXPECT_EQ(Questions(*T, 0), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(Questions(*T, 1), (std::vector<std::string>{"b", "a"}));
+}
+
+// Index 0 compares 7-byte prefixes first: texts that differ at, before and
+// after the seventh byte, zero and 0xFF bytes, and texts that are prefixes of
+// one another must still sort by their bytes, shorter first.
+TEST(RecordTable, TextKeysSortByTheirBytesAroundThePrefixLength) {
+  using namespace std::string_literals;
+  const std::vector<std::string> Texts = {
+      "", "a", "abcdef", "abcdef\0"s, "abcdefg", "abcdefg\0"s, "abcdefgh", "abcdefgi", "abcdefg\xff",
+      "abcdeff", "abcdeg", "abcdefghijklmnop", "abcdefghijklmnoq", "\xff\xff\xff\xff\xff\xff\xff",
+      "\xff\xff\xff\xff\xff\xff\xff\xff", "\0\0\0\0\0\0\0"s, "\0\0\0\0\0\0\0\0"s, "\x01", "zzzzzzz"};
+  std::vector<std::string> Sorted = Texts;
+  std::sort(Sorted.begin(), Sorted.end());  // char_traits<char> compares as unsigned bytes
+  std::mt19937 Rng(9);
+  for (int Round = 0; Round < 5; ++Round) {
+    std::vector<std::string> Order = Texts;
+    std::shuffle(Order.begin(), Order.end(), Rng);
+    auto T = MakeDict();
+    for (const std::string& Q : Order) ASSERT_TRUE(AddDict(*T, Q));
+    EXPECT_EQ(Questions(*T, 0), Sorted);
+    // Each question in turn takes a longer text of its own (no text above
+    // holds 0x80, so none is taken): it stays between its neighbours or
+    // moves, and the order holds.
+    std::vector<std::string> Now = Sorted;
+    for (size_t i = 0; i < Order.size(); ++i) {
+      int32_t Pos;
+      TDictRec Key(Order[i]);
+      ASSERT_TRUE(T->Find(0, Key.Data(), Pos)) << i;
+      Key.Dispose();
+      uint8_t* Rec = T->RecordAt(0, Pos);
+      PText Old = TextAt(Rec, 0);
+      const std::string Changed = Order[i] + (i % 2 ? "\x80"s : "\0\x80"s) + static_cast<char>('A' + i);
+      SetRefAt(Rec, 0, NewTextFrom(Changed));
+      // From either index: the updates differ in which index goes first.
+      const int32_t Index = static_cast<int32_t>(i % 2);
+      int32_t At = Pos;
+      if (Index == 1) {
+        ASSERT_TRUE(T->LocateIn(0, Pos, 1, At));
+      }
+      ASSERT_TRUE(T->Update(Index, At));
+      DisposeText(Old);
+      *std::find(Now.begin(), Now.end(), Order[i]) = Changed;
+      std::vector<std::string> Expected = Now;
+      std::sort(Expected.begin(), Expected.end());
+      ASSERT_EQ(Questions(*T, 0), Expected) << "after changing " << i;
+    }
+  }
 }
 
 TEST(RecordTable, PlacementAmongEqualKeys) {
