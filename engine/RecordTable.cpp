@@ -546,14 +546,18 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
       const int32_t j = (Index + k) % IndexCount();
       TIndexDesc& X = FIndexes[j];
       if (k == 0 && !(X.Flags & ixUnique) && X.PrefixIsKey()) {
-        // The record is still on its way: its new place here is found from
-        // the prefix it was filed under, which stands if its key is unchanged.
+        // The record is still on its way from memory. While records re-filed
+        // from here keep their keys, its new place is found meanwhile from the
+        // prefix it was filed under, and stands if its key is unchanged; a
+        // sweep that changes every key would only pay for the guess.
         const uint64_t Filed = X.Records->EntryAt(Pos).Key;
         X.Records->RemoveAt(Pos);
-        FindPlace(j, Rec, Filed, Placement);  // never refused: the index is not unique
+        const bool Guessed = X.KeysKept;
+        if (Guessed) FindPlace(j, Rec, Filed, Placement);  // never refused: the index is not unique
         for (int32_t i = 1; i < IndexCount(); ++i) FIndexes[(Index + i) % IndexCount()].Records->Prefetch(Rec);
         const uint64_t KP = KeyPrefix(j, Rec);
-        if (KP != Filed) FindPlace(j, Rec, KP, Placement);
+        X.KeysKept = KP == Filed;
+        if (!(Guessed && X.KeysKept)) FindPlace(j, Rec, KP, Placement);
         // Filed at once, while the other indexes' references are on their
         // way; a refusal there takes it out again.
         X.Records->InsertAt(X.InsertPosition, Rec, KP);

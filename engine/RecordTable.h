@@ -234,7 +234,8 @@ protected:
     std::unique_ptr<TPositionIndex> Records;
     uint16_t Flags = 0;
     int32_t InsertPosition = 0;  // scratch of Insert
-    bool Kept = false;           // scratch of Update: the record stays where it is
+    bool Kept = false;           // scratch of Update: the record stays where it is, or is filed already
+    bool KeysKept = true;        // the last record Update re-filed from here kept its key
     // Order-preserving 64-bit prefix of the leading key parts, kept beside
     // each reference: unequal prefixes decide a comparison on their own,
     // equal exact ones mean equal keys.
