@@ -125,7 +125,8 @@ BENCHMARK(BM_TableUpdateEqualKeys)->Apply(Sizes);
 
 // What each of those updates must read whatever the structure: the record at a
 // random position of index 1, its place in index 0 and its question. Each read
-// waits for the one before; the gap to BM_TableUpdateEqualKeys is the moving.
+// waits for the one before, but with nothing else to do the processor starts
+// the next position's reads early, which a whole update leaves it no room for.
 void BM_TableUpdateReadsOnly(benchmark::State& State) {
   int32_t N = static_cast<int32_t>(State.range(0));
   auto T = Build(N, false);
