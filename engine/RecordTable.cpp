@@ -541,6 +541,9 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
     __builtin_prefetch(Rec - BlockHead());
     __builtin_prefetch(Rec);
     --FRecordCount;
+    auto PrefetchOthers = [&] {
+      for (int32_t i = 1; i < IndexCount(); ++i) FIndexes[(Index + i) % IndexCount()].Records->Prefetch(Rec);
+    };
     bool Fits = true;
     for (int32_t k = 0; k < IndexCount(); ++k) {
       const int32_t j = (Index + k) % IndexCount();
@@ -554,7 +557,7 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
         X.Records->RemoveAt(Pos);
         const bool Guessed = X.KeysKept;
         if (Guessed) FindPlace(j, Rec, Filed, Placement);  // never refused: the index is not unique
-        for (int32_t i = 1; i < IndexCount(); ++i) FIndexes[(Index + i) % IndexCount()].Records->Prefetch(Rec);
+        PrefetchOthers();
         const uint64_t KP = KeyPrefix(j, Rec);
         X.KeysKept = KP == Filed;
         if (!(Guessed && X.KeysKept)) FindPlace(j, Rec, KP, Placement);
@@ -574,7 +577,7 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
         X.Records->RemoveAt(P);
       }
       if (k == 0)
-        for (int32_t i = 1; i < IndexCount(); ++i) FIndexes[(Index + i) % IndexCount()].Records->Prefetch(Rec);
+        PrefetchOthers();
       if (!X.Kept && Fits) Fits = FindPlace(j, Rec, Placement);
     }
     if (Fits) FileBlock(Rec);
