@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: start-up before any window, the main window for the
 // run, and the end of the process once the window is gone.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary windows at scale: the chooser listing a folder of 1,000
 // dictionaries, and the editor and the viewer answering keys on a dictionary
 // of 1M questions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictionary at scale: load, save, clear, import, export and drawing on
 // dictionaries of 100k and 1M questions (texts of 10 to 30 bytes).
 
@@ -205,7 +207,8 @@ void BM_SetNTKSweep(benchmark::State& State) {
   }
 }
 
-#define DICT_BENCH(Fn) BENCHMARK(Fn)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+#define DICT_BENCH(Fn) \
+  BENCHMARK(Fn)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 
 DICT_BENCH(BM_Load);
 DICT_BENCH(BM_Save);
@@ -213,7 +216,12 @@ DICT_BENCH(BM_ClearStatistics);
 DICT_BENCH(BM_ExportText);
 DICT_BENCH(BM_ImportReplace);
 DICT_BENCH(BM_ImportMerge);
-BENCHMARK(BM_NextQuestion)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NextQuestion)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 DICT_BENCH(BM_SetNTKSweep);
 
 }  // namespace

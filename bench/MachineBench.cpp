@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's own floor for the table benchmarks: how long one random read
 // from memory takes when each read needs the one before, over 256 MB (more
 // than any cache, about the size of a 1M-question table). Large tables are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table engine at dictionary scale: question-table records (three texts of
 // 10 to 30 bytes, three counters), index 0 unique on the question text,
 // index 1 on status then right-in-row. Each benchmark times one whole pass

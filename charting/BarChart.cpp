@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charting/BarChart.h"
 
 #include <QFontMetrics>
@@ -10,7 +12,7 @@ namespace {
 
 constexpr int MinFontPixels = 8;
 constexpr int MaxFontPixels = 16;
-constexpr double BarShare = 0.6;     // of a bar's slot; the rest is the gap
+constexpr double BarShare = 0.6;      // of a bar's slot; the rest is the gap
 constexpr double LegendShare = 0.45;  // at most this much of the width
 
 // Light on dark and dark on light: each face of a bar gets its own shade,
@@ -34,9 +36,7 @@ QRect LegendTextRect(const QRect& Item, int Pad, int Swatch) {
 
 }  // namespace
 
-TBarChart::TBarChart(QWidget* Parent) : QWidget(Parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+TBarChart::TBarChart(QWidget* Parent) : QWidget(Parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 void TBarChart::Clear() {
   FBars.clear();
@@ -114,7 +114,8 @@ TBarChart::TLayout TBarChart::Layout() const {
   legendW = std::min(legendW, int(w * LegendShare));
   const int legendH = std::min(n * itemH + 2 * pad, h - 2 * margin);
   l.Legend = n ? QRect(w - margin - legendW, (h - legendH) / 2, legendW, legendH) : QRect();
-  for (int i = 0; i < n; ++i) l.LegendItems.push_back(QRect(l.Legend.left(), l.Legend.top() + pad + i * itemH, legendW, itemH));
+  for (int i = 0; i < n; ++i)
+    l.LegendItems.push_back(QRect(l.Legend.left(), l.Legend.top() + pad + i * itemH, legendW, itemH));
 
   const int plotLeft = margin;
   const int plotRight = (n ? l.Legend.left() : w) - 2 * margin;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bar chart of one series: labelled bars in the order they were added,
 // each in its own colour, standing on a common baseline, with the value

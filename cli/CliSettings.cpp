@@ -1,12 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliSettings.h"
-
-#include <cstdlib>
-#include <fstream>
 
 #include <unistd.h>
 
 #include <cctype>
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "platform/SettingsStore.h"

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexidrill-cli: the dictionary operations of Lexidrill from the command
 // line. A thin driver over TSmartDict: every rule and every message is the
 // dictionary's own; this file only parses arguments and prints results.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +16,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "cli/CliSettings.h"
@@ -33,29 +35,57 @@ struct TCommand {
   const char* Usage;
   const char* Help;
   size_t MinArgs, MaxArgs;
-  std::vector<std::string> Flags;    // options without a value
-  std::vector<std::string> Valued;   // options followed by a value
+  std::vector<std::string> Flags;   // options without a value
+  std::vector<std::string> Valued;  // options followed by a value
 };
 
 const std::vector<TCommand>& Commands() {
   static const std::vector<TCommand> commands = {
       {"create", "create DICT", "Write a new empty dictionary file (asks before overwriting).", 1, 1, {}, {}},
       {"info", "info DICT", "Print the description, thresholds and counts of a dictionary.", 1, 1, {}, {}},
-      {"list", "list DICT", "Print every question: question, answer, comment, status, right-in-row, show count.", 1,
-       1, {}, {}},
-      {"set-info", "set-info DICT [--description T] [--author T] [--comment T] [--threshold N]",
-       "Change the description fields; --threshold sets both learning thresholds (1..10).", 1, 1, {},
+      {"list",
+       "list DICT",
+       "Print every question: question, answer, comment, status, right-in-row, show count.",
+       1,
+       1,
+       {},
+       {}},
+      {"set-info",
+       "set-info DICT [--description T] [--author T] [--comment T] [--threshold N]",
+       "Change the description fields; --threshold sets both learning thresholds (1..10).",
+       1,
+       1,
+       {},
        {"--description", "--author", "--comment", "--threshold"}},
-      {"add", "add DICT QUESTION ANSWER [COMMENT]", "Add a question, or replace the answer of an existing one.", 3, 4,
-       {}, {}},
+      {"add",
+       "add DICT QUESTION ANSWER [COMMENT]",
+       "Add a question, or replace the answer of an existing one.",
+       3,
+       4,
+       {},
+       {}},
       {"delete", "delete DICT QUESTION", "Remove a question (asks first).", 2, 2, {}, {}},
       {"clear-stats", "clear-stats DICT", "Set every question back to new.", 1, 1, {}, {}},
-      {"import", "import DICT TEXT [--comments] [--stats] [--replace]",
-       "Import questions from a text file of CR LF lines.", 2, 2, {"--comments", "--stats", "--replace"}, {}},
-      {"export", "export DICT TEXT [--comments] [--stats] [--back]", "Export the questions to a text file.", 2, 2,
-       {"--comments", "--stats", "--back"}, {}},
-      {"drill", "drill DICT [--questions N] [--variants N] [--period N] [--seed S]",
-       "Run an examination in the terminal: 1..N chooses, h takes a hint, q ends.", 1, 1, {},
+      {"import",
+       "import DICT TEXT [--comments] [--stats] [--replace]",
+       "Import questions from a text file of CR LF lines.",
+       2,
+       2,
+       {"--comments", "--stats", "--replace"},
+       {}},
+      {"export",
+       "export DICT TEXT [--comments] [--stats] [--back]",
+       "Export the questions to a text file.",
+       2,
+       2,
+       {"--comments", "--stats", "--back"},
+       {}},
+      {"drill",
+       "drill DICT [--questions N] [--variants N] [--period N] [--seed S]",
+       "Run an examination in the terminal: 1..N chooses, h takes a hint, q ends.",
+       1,
+       1,
+       {},
        {"--questions", "--variants", "--period", "--seed"}},
   };
   return commands;
@@ -91,7 +121,7 @@ struct TArgs {
 std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find_first_of("\r\n")); }
 
 bool FileExists(const std::string& Name) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(Name.c_str(), &st) == 0;
 }
 
@@ -129,8 +159,7 @@ void PrintInfo(const std::string& File, const TDictInfo& Info, int NTK, int UTK,
               FirstLine(Info.Description).c_str(), Info.Author.c_str(), FirstLine(Info.Comment).c_str(), NTK, UTK,
               Info.WordsCount);
   std::printf("questions: %d\nusable: %s\nall: %d\nnew: %d\nshowed: %d\nlearned: %d\nunlearned: %d\n", Records,
-              Usable ? "yes" : "no", S.AllQuestions, S.NewQuestions, S.ShowedAlready, S.LearnedAlready,
-              S.UnlearnedYet);
+              Usable ? "yes" : "no", S.AllQuestions, S.NewQuestions, S.ShowedAlready, S.LearnedAlready, S.UnlearnedYet);
 }
 
 int CmdInfo(const TArgs& A) {
@@ -293,20 +322,26 @@ int CmdDrill(const TArgs& A) {
   }
   if (shown && !recorded) d.Dict.NextQuestion(card, true);
   const TExamTotals& t = d.Dict.Totals;
-  std::printf("Total Questions: %d\nTotal Answers: %d\nRight answers: %d\nWrong answers: %d\nHints: %d\n"
-              "Words learned: %d\n",
-              t.Drawn, t.Right + t.Wrong + t.Hints, t.Right, t.Wrong, t.Hints,
-              t.LearnedFromNew + t.LearnedFromLearning);
+  std::printf(
+      "Total Questions: %d\nTotal Answers: %d\nRight answers: %d\nWrong answers: %d\nHints: %d\n"
+      "Words learned: %d\n",
+      t.Drawn, t.Right + t.Wrong + t.Hints, t.Right, t.Wrong, t.Hints, t.LearnedFromNew + t.LearnedFromLearning);
   // A rating of nothing drawn would be a "10" for doing nothing.
   if (t.Drawn > 0) std::printf("Your result: %s\n", RateExamination(t.Drawn, t.Right, t.Wrong, t.Hints).Score.c_str());
   return Finish(d, true);
 }
 
 using THandler = std::function<int(const TArgs&)>;
-const std::map<std::string, THandler> Handlers = {
-    {"create", CmdCreate}, {"info", CmdInfo},   {"list", CmdList},         {"set-info", CmdSetInfo},
-    {"add", CmdAdd},       {"delete", CmdDelete}, {"clear-stats", CmdClearStats}, {"import", CmdImport},
-    {"export", CmdExport}, {"drill", CmdDrill}};
+const std::map<std::string, THandler> Handlers = {{"create", CmdCreate},
+                                                  {"info", CmdInfo},
+                                                  {"list", CmdList},
+                                                  {"set-info", CmdSetInfo},
+                                                  {"add", CmdAdd},
+                                                  {"delete", CmdDelete},
+                                                  {"clear-stats", CmdClearStats},
+                                                  {"import", CmdImport},
+                                                  {"export", CmdExport},
+                                                  {"drill", CmdDrill}};
 
 }  // namespace
 
@@ -319,10 +354,14 @@ int main(int argc, char** argv) {
       PrintUsage(stdout);
       return ExitOk;
     }
-    if (args[i] == "--yes") preset = paYes;
-    else if (args[i] == "--no") preset = paNo;
-    else if (args[i] == "--all") preset = paAll;
-    else return UsageError("unknown option " + args[i]);
+    if (args[i] == "--yes")
+      preset = paYes;
+    else if (args[i] == "--no")
+      preset = paNo;
+    else if (args[i] == "--all")
+      preset = paAll;
+    else
+      return UsageError("unknown option " + args[i]);
   }
   if (i == args.size()) return UsageError("no command given");
   const std::string name = args[i++];
@@ -341,10 +380,14 @@ int main(int argc, char** argv) {
       std::printf("Usage: lexidrill-cli %s\n  %s\n", cmd->Usage, cmd->Help);
       return ExitOk;
     }
-    if (a == "--yes") preset = paYes;
-    else if (a == "--no") preset = paNo;
-    else if (a == "--all") preset = paAll;
-    else if (listed(cmd->Flags, a)) parsed.Options[a] = "";
+    if (a == "--yes")
+      preset = paYes;
+    else if (a == "--no")
+      preset = paNo;
+    else if (a == "--all")
+      preset = paAll;
+    else if (listed(cmd->Flags, a))
+      parsed.Options[a] = "";
     else if (listed(cmd->Valued, a)) {
       if (i + 1 == args.size()) return UsageError(a + " needs a value");
       parsed.Options[a] = args[++i];

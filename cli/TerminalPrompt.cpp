@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TerminalPrompt.h"
 
 #include <unistd.h>
@@ -11,8 +13,11 @@ struct TChoice {
   const char* Label;
   char Key;
 };
-constexpr TChoice Choices[] = {
-    {dbOk, "[o]k", 'o'}, {dbYes, "[y]es", 'y'}, {dbNo, "[n]o", 'n'}, {dbAll, "[a]ll", 'a'}, {dbCancel, "[c]ancel", 'c'}};
+constexpr TChoice Choices[] = {{dbOk, "[o]k", 'o'},
+                               {dbYes, "[y]es", 'y'},
+                               {dbNo, "[n]o", 'n'},
+                               {dbAll, "[a]ll", 'a'},
+                               {dbCancel, "[c]ancel", 'c'}};
 
 // Texts go out byte for byte; only on a terminal a line break written as a
 // lone CR becomes a new line, or the terminal would print over the first line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompt of lexidrill-cli: messages go to standard error; a question is
 // answered by the --yes/--no/--all option when one was given, otherwise asked
@@ -13,7 +15,8 @@ enum TPresetAnswer { paAsk, paYes, paNo, paAll };
 
 class TTerminalPrompt final : public TPrompt {
  public:
-  TTerminalPrompt(TPresetAnswer Preset, bool HasTerminal, std::FILE* In) : FPreset(Preset), FTerminal(HasTerminal), FIn(In) {}
+  TTerminalPrompt(TPresetAnswer Preset, bool HasTerminal, std::FILE* In)
+      : FPreset(Preset), FTerminal(HasTerminal), FIn(In) {}
   TDialogButton Ask(const std::string& Text, TDialogKind Kind, unsigned Buttons) override;
 
   static TDialogButton Cautious(unsigned Buttons);

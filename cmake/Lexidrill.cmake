@@ -1,10 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The Lexidrill developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared build rules: every folder is one library made of the .cpp files it
 # holds, so adding a file never means editing a build script.
+
+# Warnings are errors for developers and CI; a packager building with another
+# compiler may turn that off (-DLEXIDRILL_WERROR=OFF).
+option(LEXIDRILL_WERROR "Treat compiler warnings as errors" ON)
 
 function(lexidrill_warnings target)
   # GCC 12 at -O3 warns of overlapping copies inside std::string assignments
   # that cannot overlap (its bug 105329); the warning says nothing about our code.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${LEXIDRILL_WERROR}>:-Werror>
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
@@ -56,6 +62,9 @@ function(lexidrill_tests folder)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # Where the tests find the programs and the files built beside them, and the sources.
+  target_compile_definitions(${target} PRIVATE LEXIDRILL_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    LEXIDRILL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   lexidrill_warnings(${target})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -63,9 +72,10 @@ function(lexidrill_tests folder)
   else()
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   endif()
-  add_test(NAME ${folder} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set_tests_properties(${folder} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "LEXIDRILL_BUILD_DIR=${CMAKE_BINARY_DIR};LEXIDRILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Every test case is a ctest test of its own, listed when ctest runs.
+  gtest_discover_tests(${target} TEST_PREFIX "${folder}." WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 600)
 endfunction()
 # lexidrill_program(NAME [QT] [NOINSTALL] [DEPS dep...]): one program made of the folder's .cpp files.
 function(lexidrill_program name)

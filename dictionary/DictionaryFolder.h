@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary files of one folder as the chooser lists them: name, count
 // and description texts, read from each file's parameters block alone (a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning statistics of the questions and the drawing of questions and
 // answer variants for an examination.
 
@@ -119,8 +121,8 @@ bool TSmartDict::FillVariants(TExamQuestion& Card, int32_t N, const std::string&
       found = !used(a, i);
     }
     if (!found) {
-      Show("Can't draw the answer variants: the dictionary holds fewer different answers than " +
-           std::to_string(N) + " variants");
+      Show("Can't draw the answer variants: the dictionary holds fewer different answers than " + std::to_string(N) +
+           " variants");
       return false;
     }
     variants[static_cast<size_t>(i)] = TExamVariant{std::string(a), false, false};
@@ -220,6 +222,6 @@ int32_t TSmartDict::CountByStatus(int32_t Status) const {
 void TSmartDict::GetSummary(TDictSummary& Summary) const {
   Summary = TDictSummary{};
   if (!IsUsable()) return;
-  Summary = SummaryOf(QuestionCount(), CountByStatus(qsNew), StatusBound(*Table, qsNew, 1) - StatusBound(*Table, qsNew, 0),
-                      CountByStatus(qsLearned));
+  Summary = SummaryOf(QuestionCount(), CountByStatus(qsNew),
+                      StatusBound(*Table, qsNew, 1) - StatusBound(*Table, qsNew, 0), CountByStatus(qsLearned));
 }

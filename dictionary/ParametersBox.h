@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named-value block at the start of every dictionary file: one table of
 // (name, value) texts. Values are raw bytes; integers (4 bytes little-endian)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten replaceable progress operations. Code that reports progress calls
 // the entries only (begin, any number of steps, ticks and texts, end) and

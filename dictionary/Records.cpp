@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Records.h"
 
 namespace rec {
@@ -16,7 +18,9 @@ void DisposeTexts(uint8_t* Rec, std::initializer_list<size_t> Offsets) {
   }
 }
 
-void DisposeQuestionTexts(uint8_t* Rec) { DisposeTexts(Rec, {QOffset(qfQuestion), QOffset(qfAnswer), QOffset(qfComment)}); }
+void DisposeQuestionTexts(uint8_t* Rec) {
+  DisposeTexts(Rec, {QOffset(qfQuestion), QOffset(qfAnswer), QOffset(qfComment)});
+}
 
 bool HasParamStructure(const TRecordTable& Table) {
   return Table.StructureDef() == ParamStructureDef && Table.IndexDef() == ParamIndexDef;

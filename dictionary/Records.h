@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Record access for the two tables of a dictionary file. Records are raw
 // blocks read through field offsets, so every table read from a file is
@@ -30,7 +32,8 @@ constexpr size_t ParamOffset(int Field) { return static_cast<size_t>(Field) * Re
 enum TQuestionField { qfQuestion, qfAnswer, qfComment, qfStatus, qfRightInRow, qfShowCount };
 constexpr size_t QuestionRecordSize = 3 * RefSize + 3 * 4;
 constexpr size_t QOffset(TQuestionField Field) {
-  return Field < qfStatus ? static_cast<size_t>(Field) * RefSize : 3 * RefSize + static_cast<size_t>(Field - qfStatus) * 4;
+  return Field < qfStatus ? static_cast<size_t>(Field) * RefSize
+                          : 3 * RefSize + static_cast<size_t>(Field - qfStatus) * 4;
 }
 
 inline std::string_view Q(const uint8_t* Rec, TQuestionField F) { return TextView(TextAt(Rec, QOffset(F))); }

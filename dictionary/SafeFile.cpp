@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/SafeFile.h"
 
 #include <fcntl.h>
@@ -75,7 +77,7 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
 
 TSafeFileWriter::TSafeFileWriter(std::string FileName) : FTarget(std::move(FileName)) {
   // Replace what a symbolic link points at, not the link.
-  struct stat st{};
+  struct stat st {};
   if (::lstat(FTarget.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char resolved[PATH_MAX];
     if (::realpath(FTarget.c_str(), resolved)) FTarget = resolved;
@@ -99,7 +101,7 @@ TByteStream& TSafeFileWriter::Stream() { return *FStream; }
 bool TSafeFileWriter::Commit() {
   if (!FStream) return false;
   mode_t mode;
-  struct stat st{};
+  struct stat st {};
   if (::stat(FTarget.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replaces a file in full or not at all: the bytes go to a temporary file in
 // the same folder, which is flushed, synced and then renamed over the target

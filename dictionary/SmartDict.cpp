@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/SmartDict.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <sys/stat.h>
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/Records.h"
@@ -59,7 +62,10 @@ TFirstTable PeekFirstTable(TByteStream& In) {
   In.Seek(0);
   if (got < 1) return ftUnknown;
   // Versioned files start with the magic and a version byte; version 0 starts with the structure.
-  bool versioned = got >= 5 && (std::string_view(head, 4) == std::string_view("\x03" "BVR", 4) || head[4] == 4);
+  bool versioned = got >= 5 && (std::string_view(head, 4) == std::string_view("\x03"
+                                                                              "BVR",
+                                                                              4) ||
+                                head[4] == 4);
   size_t at = versioned ? 5 : 0;
   if (got < at + 3) return ftOther;
   return std::string_view(head + at, 3) == std::string_view("\x02\x0C\x0C", 3) ? ftParameters : ftOther;
@@ -102,7 +108,9 @@ void TSmartDict::ReleaseWithoutSaving() { ReleaseQuestionTable(); }
 
 void TSmartDict::SetRandom(TRandomSource* ARandom) { FRandom = ARandom; }
 
-uint32_t TSmartDict::Random(uint32_t n) { return (FRandom ? *FRandom : static_cast<TRandomSource&>(FDefaultRandom)).Below(n); }
+uint32_t TSmartDict::Random(uint32_t n) {
+  return (FRandom ? *FRandom : static_cast<TRandomSource&>(FDefaultRandom)).Below(n);
+}
 
 void TSmartDict::LoadFromFile(const std::string& AFileName) {
   ReleaseQuestionTable();
@@ -139,9 +147,11 @@ void TSmartDict::LoadFromFile(const std::string& AFileName) {
     SetNTK(NTK);
     SetUTK(UTK);
   } else if (Table) {
-    Show("Dictionary is successfully loaded, but it has incorrect question's number for examination.\r"
-         "Please add more questions (" + std::to_string(MinQuestions) + " at least).",
-         dkWarning);
+    Show(
+        "Dictionary is successfully loaded, but it has incorrect question's number for examination.\r"
+        "Please add more questions (" +
+            std::to_string(MinQuestions) + " at least).",
+        dkWarning);
   } else {
     Params.Reset();
     Show(badFormat);
@@ -163,17 +173,20 @@ bool TakeCensus(const std::string& FileName, TDictCensus& Census) {
   // ends up learned when its run of right answers reaches the lower one.
   int32_t ofNew = 0, fresh = 0, learned = 0;
   bool filable = false;
-  auto table = TRecordTable::Scan(*file, [&](const uint8_t* r) {
-    ++Census.Records;
-    const int32_t status = QInt(r, qfStatus), row = QInt(r, qfRightInRow);
-    if ((status == qsNew && row >= Census.NTK) || (status == qsLearning && row >= Census.UTK)) {
-      ++learned;
-    } else {
-      ofNew += status == qsNew;
-      fresh += status == qsNew && row == 0;
-      learned += status == qsLearned;
-    }
-  }, filable);
+  auto table = TRecordTable::Scan(
+      *file,
+      [&](const uint8_t* r) {
+        ++Census.Records;
+        const int32_t status = QInt(r, qfStatus), row = QInt(r, qfRightInRow);
+        if ((status == qsNew && row >= Census.NTK) || (status == qsLearning && row >= Census.UTK)) {
+          ++learned;
+        } else {
+          ofNew += status == qsNew;
+          fresh += status == qsNew && row == 0;
+          learned += status == qsLearned;
+        }
+      },
+      filable);
   if (!table || !filable || !HasQuestionStructure(*table) || Census.Records < MinQuestions) return false;
   Census.Summary = SummaryOf(Census.Records, ofNew, fresh, learned);
   return true;
@@ -209,7 +222,7 @@ bool TSmartDict::SaveToFile(const std::string& AFileName, bool Release) {
 }
 
 bool CreateDictionaryFile(const std::string& FileName) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(FileName.c_str(), &st) == 0) {
     if (Prompt().Ask("File \"" + FileName + "\" already exists. Overwrite?", dkInformation, dbOk | dbCancel) != dbOk)
       return false;

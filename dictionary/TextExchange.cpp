@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export of a dictionary to a text file of CR LF lines and import from one.
 // A record is the question and answer lines, then the comment and the three
 // statistics lines when the options ask for them; the file itself does not
@@ -47,7 +49,8 @@ bool TSmartDict::ExportToText(const std::string& AFileName, bool WithComments, b
   bool ok = true;
   for (int32_t i = 0; i < Table->RecordCount() && ok; ++i) {
     const uint8_t* r = Table->RecordAt(0, i);
-    ok = out.WriteLine(Q(r, BackOrder ? qfAnswer : qfQuestion)) && out.WriteLine(Q(r, BackOrder ? qfQuestion : qfAnswer));
+    ok = out.WriteLine(Q(r, BackOrder ? qfAnswer : qfQuestion)) &&
+         out.WriteLine(Q(r, BackOrder ? qfQuestion : qfAnswer));
     if (ok && WithComments) ok = out.WriteLine(Q(r, qfComment));
     if (ok && WithStatistics)
       ok = out.WriteLine(std::to_string(QInt(r, qfStatus))) && out.WriteLine(std::to_string(QInt(r, qfRightInRow))) &&

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of the import and export text files: bytes ended by CR LF, written
 // and read byte for byte without any change of character set. The reader

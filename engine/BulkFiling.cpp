@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filing a whole run of records at once (the table file reader). The result
 // is defined as that of one Add(dpAny) per record in the given order; it is
 // computed without the quadratic cost of inserting one at a time.
@@ -16,7 +18,7 @@
 namespace {
 
 class TFenwick {
-public:
+ public:
   explicit TFenwick(int32_t N) : FTree(N + 1, 0) {}
   void Add(int32_t I, int32_t D) {
     for (++I; I < static_cast<int32_t>(FTree.size()); I += I & -I) FTree[I] += D;
@@ -46,7 +48,7 @@ public:
     }
   }
 
-private:
+ private:
   std::vector<int32_t> FTree;
 };
 

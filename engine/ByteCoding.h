@@ -1,11 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian encode/decode of fixed-width values at a byte offset. Records
 // have no alignment, so every access goes through memcpy. The Get* readers
 // of a bounded span take the bounds and report failure by their result.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -34,7 +36,7 @@ inline void SetLongIntAt(void* Rec, size_t Offset, int32_t V) { StoreAt<int32_t>
 
 // A read cursor over a bounded byte span.
 class TByteReader {
-public:
+ public:
   TByteReader(const uint8_t* Data, size_t Size) : FData(Data), FSize(Size) {}
   size_t Left() const { return FSize - FPos; }
   bool GetBytes(void* Out, size_t N) {
@@ -44,9 +46,11 @@ public:
     return true;
   }
   template <typename T>
-  bool Get(T& Out) { return GetBytes(&Out, sizeof Out); }
+  bool Get(T& Out) {
+    return GetBytes(&Out, sizeof Out);
+  }
 
-private:
+ private:
   const uint8_t* FData;
   size_t FSize;
   size_t FPos = 0;

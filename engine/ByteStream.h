@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte streams the table file reader and writer work on. The engine never
 // opens or closes files itself: callers hand it a stream positioned where the
@@ -12,7 +14,7 @@
 #include <vector>
 
 class TByteStream {
-public:
+ public:
   virtual ~TByteStream() = default;
   // Reads up to N bytes; returns how many were read (fewer only at the end or on an error).
   virtual size_t Read(void* Buffer, size_t N) = 0;
@@ -30,7 +32,7 @@ public:
 
 // A stream over a growable byte vector. Writing past the end extends it.
 class TMemoryStream : public TByteStream {
-public:
+ public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> Bytes) : FBytes(std::move(Bytes)) {}
   size_t Read(void* Buffer, size_t N) override;
@@ -40,7 +42,7 @@ public:
   int64_t Size() const override { return static_cast<int64_t>(FBytes.size()); }
   const std::vector<uint8_t>& Bytes() const { return FBytes; }
 
-private:
+ private:
   std::vector<uint8_t> FBytes;
   size_t FPos = 0;
 };
@@ -50,7 +52,7 @@ enum TFileMode : uint8_t { fmRead, fmCreate, fmReadWrite };
 // A stream over a file (stdio-buffered). Open returns nil when the file
 // cannot be opened; fmCreate creates or truncates it.
 class TFileStream : public TByteStream {
-public:
+ public:
   static std::unique_ptr<TFileStream> Open(const std::string& Path, TFileMode Mode);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
@@ -64,7 +66,7 @@ public:
   // Flushes and closes; false when buffered data could not be written.
   bool Close();
 
-private:
+ private:
   explicit TFileStream(std::FILE* F) : FFile(F) {}
   std::FILE* FFile;
   bool FLastWasWrite = false;

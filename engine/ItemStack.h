@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A last-in-first-out stack of fixed-size items. Its capacity follows fixed
 // steps of 64 items (grown on a full push, shrunk on a pop that leaves more
@@ -9,7 +11,7 @@
 #include <vector>
 
 class TItemStack {
-public:
+ public:
   static constexpr int32_t Step = 64;
 
   // Nil when ItemSize is 0.
@@ -31,10 +33,10 @@ public:
   // Whether a pop may shrink the capacity; true after creation.
   bool ShrinkEnabled = true;
 
-protected:
+ protected:
   explicit TItemStack(uint16_t ItemSize);
 
-private:
+ private:
   void Grow();
   void Shrink();
 

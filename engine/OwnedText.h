@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Owned texts kept in table records. A length-prefixed text is one length
 // byte N and N bytes (no terminator), made by NewText/NewTextFrom and released

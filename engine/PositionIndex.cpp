@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/PositionIndex.h"
 
 #include <algorithm>
@@ -239,14 +241,22 @@ int32_t TPositionIndex::PositionOf(const uint8_t* Rec) const {
   const int32_t H = std::min(S.Hint, N - 1);
   int32_t At = H, d = 0;
   for (; d < N; ++d) {
-    if (H + d < N && Items[H + d].Rec == Rec) { At = H + d; break; }
-    if (H - d >= 0 && Items[H - d].Rec == Rec) { At = H - d; break; }
+    if (H + d < N && Items[H + d].Rec == Rec) {
+      At = H + d;
+      break;
+    }
+    if (H - d >= 0 && Items[H - d].Rec == Rec) {
+      At = H - d;
+      break;
+    }
   }
   // A far miss means the chunk's hints drifted (as after many insertions into
   // it): set them all right at once; drifting that far again takes FarHint
   // more edits of the chunk.
-  if (d > FarHint) Settle(Ch, 0);
-  else S.Hint = At;
+  if (d > FarHint)
+    Settle(Ch, 0);
+  else
+    S.Hint = At;
   // The caller's next look-ups are mostly around this place.
   const int32_t Chunk = FOrdinal[Ch.Id];
   FCacheChunk = Chunk;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The storage behind one index of a TRecordTable: an ordered sequence of
 // record references addressed by position. References live in chunks of at
@@ -16,7 +18,7 @@
 #include <vector>
 
 class TPositionIndex {
-public:
+ public:
   struct TEntry {
     uint64_t Key;
     uint8_t* Rec;
@@ -84,7 +86,7 @@ public:
     }
   }
 
-private:
+ private:
   // How many of the N sorted entries at E are Less: a descent of fixed
   // length with no early exit.
   template <typename Less>
@@ -123,14 +125,15 @@ private:
   // allocation, and a chunk that comes or goes shifts only the small arrays
   // below. A free id's chunk is empty.
   std::vector<TChunk> FChunks;
-  std::vector<int32_t> FIds;       // chunk id by place
-  std::vector<TEntry> FFirsts;     // first entry of each chunk
-  std::vector<int32_t> FSizes;     // size of each chunk
-  std::vector<int32_t> FOrdinal;   // chunk place by id
+  std::vector<int32_t> FIds;      // chunk id by place
+  std::vector<TEntry> FFirsts;    // first entry of each chunk
+  std::vector<int32_t> FSizes;    // size of each chunk
+  std::vector<int32_t> FOrdinal;  // chunk place by id
   std::vector<int32_t> FFreeIds;
-  std::vector<int32_t> FFenwick;   // padded past the last chunk to 2 * FTopStep
-  int32_t FTopStep = 0;            // the largest power of two not above the chunk count, 0 for none
-  mutable int32_t FCacheChunk = -1;  // last chunk Find() or PositionOf() met, with its first position; -1 after any change
+  std::vector<int32_t> FFenwick;  // padded past the last chunk to 2 * FTopStep
+  int32_t FTopStep = 0;           // the largest power of two not above the chunk count, 0 for none
+  mutable int32_t FCacheChunk =
+      -1;  // last chunk Find() or PositionOf() met, with its first position; -1 after any change
   mutable int32_t FCacheStart = 0;
 };
 
@@ -141,9 +144,12 @@ inline int32_t BisectionMeets(int32_t Lo, int32_t Hi, int32_t N) {
   int32_t lo = 0, hi = N - 1;
   while (lo <= hi) {
     int32_t mid = (lo + hi) / 2;
-    if (mid < Lo) lo = mid + 1;
-    else if (mid >= Hi) hi = mid - 1;
-    else return mid;
+    if (mid < Lo)
+      lo = mid + 1;
+    else if (mid >= Hi)
+      hi = mid - 1;
+    else
+      return mid;
   }
   return lo;
 }

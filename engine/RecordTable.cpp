@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/RecordTable.h"
 
 #include <algorithm>
@@ -42,10 +44,15 @@ long double ExtendedAt(const uint8_t* P) {
 
 uint16_t FixedSize(uint8_t Code) {
   switch (Code) {
-    case fcByte: case fcShortInt: return 1;
-    case fcWord: case fcSmallInt: return 2;
-    case fcLongInt: case fcSingle: return 4;
-    case fcDouble: case fcReal: case fcComp: return 8;
+    case fcByte:
+    case fcShortInt: return 1;
+    case fcWord:
+    case fcSmallInt: return 2;
+    case fcLongInt:
+    case fcSingle: return 4;
+    case fcDouble:
+    case fcReal:
+    case fcComp: return 8;
     case fcExtended: return 10;
     default: return RefSize;  // 12 to 16
   }
@@ -70,8 +77,8 @@ std::unique_ptr<TRecordTable> TRecordTable::Create(std::string_view StructureDef
   return T;
 }
 
-bool TRecordTable::Init(std::string_view StructureDef, std::string_view IndexDef, int32_t Capacity,
-                        int32_t GrowthStep, uint16_t& Status) {
+bool TRecordTable::Init(std::string_view StructureDef, std::string_view IndexDef, int32_t Capacity, int32_t GrowthStep,
+                        uint16_t& Status) {
   auto Fail = [&](uint16_t S) {
     FFields.clear();
     FOwned.clear();
@@ -219,7 +226,8 @@ int TRecordTable::Compare(int32_t Index, const void* Rec, const void* Key) const
       case fcWord: C = OrderAt<uint16_t>(A, B); break;
       case fcSmallInt: C = OrderAt<int16_t>(A, B); break;
       case fcLongInt: C = OrderAt<int32_t>(A, B); break;
-      case fcDouble: case fcReal: C = OrderAt<double>(A, B); break;
+      case fcDouble:
+      case fcReal: C = OrderAt<double>(A, B); break;
       case fcSingle: C = OrderAt<float>(A, B); break;
       case fcExtended: C = Order(ExtendedAt(A), ExtendedAt(B)); break;
       case fcComp: C = OrderAt<int64_t>(A, B); break;
@@ -228,12 +236,11 @@ int TRecordTable::Compare(int32_t Index, const void* Rec, const void* Key) const
         C = M < 0 ? -1 : (M > 0 ? 1 : 0);
         break;
       }
-      case fcText: case fcTextRef:
+      case fcText:
+      case fcTextRef:
         C = TextOrder(static_cast<const uint8_t*>(RefAt(A, 0)), static_cast<const uint8_t*>(RefAt(B, 0)));
         break;
-      case fcCText:
-        C = CTextOrder(static_cast<const char*>(RefAt(A, 0)), static_cast<const char*>(RefAt(B, 0)));
-        break;
+      case fcCText: C = CTextOrder(static_cast<const char*>(RefAt(A, 0)), static_cast<const char*>(RefAt(B, 0))); break;
       case kpAlwaysBefore: return -1;
       case kpAlwaysAfter: return 1;
       default: break;
@@ -321,8 +328,7 @@ uint64_t TRecordTable::KeyPrefix(int32_t Index, const void* Rec) const {
   }
 }
 
-int TRecordTable::CompareEntry(int32_t Index, const TPositionIndex::TEntry& E, uint64_t KP,
-                               const void* Key) const {
+int TRecordTable::CompareEntry(int32_t Index, const TPositionIndex::TEntry& E, uint64_t KP, const void* Key) const {
   const TIndexDesc& X = FIndexes[Index];
   if (X.PrefixKind != pkNone) {
     uint64_t A = E.Key & X.PrefixMask, B = KP & X.PrefixMask;
@@ -466,10 +472,14 @@ bool TRecordTable::FindPlace(int32_t Index, const void* Rec, uint64_t KP, TPlace
   int32_t Lo, Hi;
   bool Found = EqualRange(Index, Rec, KP, Lo, Hi);
   if (Found && (X.Flags & ixUnique)) return false;
-  if (!Found) X.InsertPosition = Lo;
-  else if (Placement == dpFirst) X.InsertPosition = Lo;
-  else if (Placement == dpLast) X.InsertPosition = Hi;
-  else X.InsertPosition = BisectionMeets(Lo, Hi, FRecordCount);
+  if (!Found)
+    X.InsertPosition = Lo;
+  else if (Placement == dpFirst)
+    X.InsertPosition = Lo;
+  else if (Placement == dpLast)
+    X.InsertPosition = Hi;
+  else
+    X.InsertPosition = BisectionMeets(Lo, Hi, FRecordCount);
   return true;
 }
 
@@ -576,8 +586,7 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
       } else {
         X.Records->RemoveAt(P);
       }
-      if (k == 0)
-        PrefetchOthers();
+      if (k == 0) PrefetchOthers();
       if (!X.Kept && Fits) Fits = FindPlace(j, Rec, Placement);
     }
     if (Fits) FileBlock(Rec);

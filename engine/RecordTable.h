@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRecordTable: fixed-size records typed by one-byte field codes, kept in one
 // or more sorted indexes built from two definition strings. Index 0 is the
@@ -72,10 +74,10 @@ constexpr uint16_t RefSize = sizeof(void*);
 // Status of Init (reported through Create's Status).
 enum TTableStatus : uint16_t {
   tsSuccess = 1000,
-  tsBadSizing = 1003,        // Capacity not in 1..268435456 or GrowthStep not in 1..134217728
-  tsNoMemoryOwned = 1010,    // owned-field list
+  tsBadSizing = 1003,      // Capacity not in 1..268435456 or GrowthStep not in 1..134217728
+  tsNoMemoryOwned = 1010,  // owned-field list
   tsEmptyIndexDef = 1020,
-  tsBadFieldNumber = 1022,   // not below FieldCount, before the first introducer, or introducer 251
+  tsBadFieldNumber = 1022,  // not below FieldCount, before the first introducer, or introducer 251
   tsBlockKey = 1025,
   tsTableKey = 1026,
   tsPointerKey = 1027,
@@ -87,7 +89,7 @@ enum TTableStatus : uint16_t {
   tsMissingCharsSize = 1034,
   tsMissingBlockSize = 1035,
   tsBadFieldCode = 1036,
-  tsRecordTooLarge = 1037,   // RecordSize above 65535
+  tsRecordTooLarge = 1037,  // RecordSize above 65535
   tsNoMemory = 12345,
 };
 
@@ -111,12 +113,11 @@ struct TOwnedField {
 };
 
 class TRecordTable {
-public:
+ public:
   // Nil when the definitions or the sizing numbers are refused; Status (when
   // given) receives Init's status, tsSuccess on success.
   static std::unique_ptr<TRecordTable> Create(std::string_view StructureDef, std::string_view IndexDef,
-                                              int32_t Capacity, int32_t GrowthStep,
-                                              uint16_t* Status = nullptr);
+                                              int32_t Capacity, int32_t GrowthStep, uint16_t* Status = nullptr);
 
   // Table file reader (see TableFile.cpp for the layout). Reads one table file
   // from the stream's current position and leaves the stream after its
@@ -221,7 +222,7 @@ public:
   TProgressStepProc OnProgressStep;
   TProgressStartProc OnProgressStart;
 
-protected:
+ protected:
   TRecordTable();
   // Builds the inner data; false with a status of TTableStatus on refusal,
   // leaving the table empty.
@@ -246,7 +247,7 @@ protected:
     bool PrefixIsKey() const { return PrefixKind != 0 && PrefixExact; }
   };
 
-private:
+ private:
   friend class TTableReader;
   friend class TTableWriter;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/TableFile.h"
 
 #include <algorithm>
@@ -53,7 +55,7 @@ namespace {
 // Reads a stream through a buffer when the stream can be positioned (the
 // unread rest is given back at the end), else byte-exact straight from it.
 class TInput {
-public:
+ public:
   explicit TInput(TByteStream& S) : FStream(S) {
     FStart = S.Position();
     FSize = FStart >= 0 ? S.Size() : -1;
@@ -137,7 +139,7 @@ public:
   // Leaves the stream right after the last byte consumed.
   bool Finish() { return !FBuffered || FStream.Seek(Tell()); }
 
-private:
+ private:
   bool Fill() {
     FStart += static_cast<int64_t>(FEnd);
     FPos = 0;
@@ -155,7 +157,7 @@ private:
 
 // Collects writes in a buffer; any short write marks the output failed.
 class TOutput {
-public:
+ public:
   explicit TOutput(TByteStream& S) : FStream(S), FBuf(1 << 16) {}
   void Put(const void* P, size_t N) {
     if (FUsed + N > FBuf.size()) {
@@ -184,7 +186,7 @@ public:
     return FOk;
   }
 
-private:
+ private:
   TByteStream& FStream;
   std::vector<uint8_t> FBuf;
   size_t FUsed = 0;
@@ -197,7 +199,7 @@ private:
 // Writer
 
 class TTableWriter {
-public:
+ public:
   static void Write(TOutput& Out, TRecordTable& T) {
     Out.Put(Magic, sizeof Magic);
     Out.PutValue(WrittenVersion);
@@ -233,7 +235,7 @@ public:
     Out.PutValue(Terminator);
   }
 
-private:
+ private:
   static void WriteOwned(TOutput& Out, uint8_t Code, void* V) {
     if (Code == fcText) {
       auto* Text = static_cast<const uint8_t*>(V);
@@ -270,16 +272,15 @@ bool TRecordTable::Save(TByteStream& S) {
 // Reader
 
 class TTableReader {
-public:
+ public:
   // With Scan set, records are handed to it instead of being kept.
   struct TScan {
     const TRecordTable::TVisitProc& Visit;
     bool& Filable;
   };
 
-  static std::unique_ptr<TRecordTable> Read(TInput& In, const TProgressStepProc& Step,
-                                            const TProgressStartProc& Start, int32_t Limit, int Depth,
-                                            const TScan* Scan = nullptr) {
+  static std::unique_ptr<TRecordTable> Read(TInput& In, const TProgressStepProc& Step, const TProgressStartProc& Start,
+                                            int32_t Limit, int Depth, const TScan* Scan = nullptr) {
     // Header up to the definitions.
     int64_t Mark = In.Tell();
     uint8_t Head[5];
@@ -334,7 +335,7 @@ public:
     return T;
   }
 
-private:
+ private:
   static bool ReadCount(TInput& In, uint8_t Version, int32_t& V) {
     if (Version >= 3) return In.Get(V);
     uint16_t Short;
@@ -372,7 +373,8 @@ private:
     const TBlockLayout Layout = TBlockLayout::Of(T, T.Flags & tfPacked);
     if (!Plausible(Layout, T, Count)) return false;
     int64_t Left = In.Left();
-    if (Left >= 0) Blocks.reserve(static_cast<size_t>(std::min<int64_t>(Count, Left / std::max<uint32_t>(Layout.FileSize, 1))));
+    if (Left >= 0)
+      Blocks.reserve(static_cast<size_t>(std::min<int64_t>(Count, Left / std::max<uint32_t>(Layout.FileSize, 1))));
     std::vector<uint8_t> FileBlock(Layout.FileSize);
     if (T.OnProgressStart) T.OnProgressStart(Count);
     for (int32_t i = 0; i < Count; ++i) {
@@ -412,7 +414,8 @@ private:
           if (T.FOwned[o].Offset == T.FIndexes[x].KeyParts[k].Offset) Keep[o] = true;
     }
     std::vector<uint8_t> FileBlock(Layout.FileSize);
-    std::vector<uint8_t> Scratch[2] = {std::vector<uint8_t>(T.FRecordSize + 1u), std::vector<uint8_t>(T.FRecordSize + 1u)};
+    std::vector<uint8_t> Scratch[2] = {std::vector<uint8_t>(T.FRecordSize + 1u),
+                                       std::vector<uint8_t>(T.FRecordSize + 1u)};
     // Key texts of each scratch record live in buffers of the scan, not on the heap.
     std::vector<std::array<uint8_t, 256>> Texts(2 * T.FOwned.size());
     bool Made = false;  // whether any value of a record is on the heap

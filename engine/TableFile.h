@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table file: the persisted form of one TRecordTable. Reader and writer
 // live side by side in TableFile.cpp. Layout (integers little-endian):
@@ -33,8 +35,8 @@ namespace TableFile {
 
 constexpr uint8_t Magic[4] = {0x03, 'B', 'V', 'R'};
 constexpr uint8_t WrittenVersion = 4;
-constexpr char Created[] = "Created";          // 7 bytes on file
-constexpr char By[] = "by";                    // 2 bytes on file
+constexpr char Created[] = "Created";             // 7 bytes on file
+constexpr char By[] = "by";                       // 2 bytes on file
 constexpr char Signature[] = "Zubrovel Kantrix";  // 16 bytes on file
 constexpr uint8_t Terminator = 0xFF;
 constexpr uint16_t NoTable = 254;

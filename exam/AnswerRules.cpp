@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/AnswerRules.h"
 
 TChoiceResult ChooseVariant(TExamQuestion& Card, TExamCounters& Counters, int Index) {
@@ -28,7 +30,9 @@ bool TakeHint(TExamQuestion& Card, TExamCounters& Counters) {
 }
 
 int NextFocusVariant(const TExamQuestion& Card, int From, int Count) {
-  auto open = [&](int i) { return !Card.Variants[static_cast<size_t>(i)].Tried && !Card.Variants[static_cast<size_t>(i)].Hinted; };
+  auto open = [&](int i) {
+    return !Card.Variants[static_cast<size_t>(i)].Tried && !Card.Variants[static_cast<size_t>(i)].Hinted;
+  };
   for (int i = From + 1; i < Count; ++i)
     if (open(i)) return i;
   for (int i = 0; i < From && i < Count; ++i)

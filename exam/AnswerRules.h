@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a choice, a hint and the end of a blink effect do to the card on
 // screen and the counters. The window guards (no usable dictionary, an effect

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/DictionaryNames.h"
 
 #include <algorithm>
@@ -14,5 +16,6 @@ std::string WithDictionaryExtension(const std::string& FileName) {
 }
 
 bool SameDictionaryName(const std::string& A, const std::string& B) {
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return Upper(a) == Upper(b); });
+  return A.size() == B.size() &&
+         std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return Upper(a) == Upper(b); });
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four counters of a running examination and the texts of their status
 // panels. Each text is the label followed by the decimal value.
@@ -14,7 +16,10 @@ struct TExamCounters {
   int32_t Hints = 0;      // hints taken
 
   // All zero, then Left := MaxQCount (only when an examination really starts).
-  void Reset(int32_t LeftAtStart) { *this = TExamCounters{}; Left = LeftAtStart; }
+  void Reset(int32_t LeftAtStart) {
+    *this = TExamCounters{};
+    Left = LeftAtStart;
+  }
   int32_t Value(TCounterKind Kind) const;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The school-style score of a finished examination.
 
@@ -5,9 +7,9 @@
 #include <string>
 
 struct TExamRating {
-  std::string Score;      // "1" to "10"
-  uint8_t Category = 0;   // 0 best (picture 5+) to 4 worst (picture 2)
-  int32_t SoundEvent = 0; // 10 + Category: "Test - super good" .. "Test - very bad"
+  std::string Score;       // "1" to "10"
+  uint8_t Category = 0;    // 0 best (picture 5+) to 4 worst (picture 2)
+  int32_t SoundEvent = 0;  // 10 + Category: "Test - super good" .. "Test - very bad"
 };
 
 // Grades by the share of wrong choices and hints among the questions drawn;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/SizeRule.h"
 
 #include <algorithm>
@@ -5,8 +7,12 @@
 
 #include "settings/Settings.h"
 
-int QuestionPanelHeight(int Step) { return SizeSteps[static_cast<size_t>(std::clamp(Step, 0, MaxSizeStep))].QuestionHeight; }
-int AnswerPanelHeight(int Step) { return SizeSteps[static_cast<size_t>(std::clamp(Step, 0, MaxSizeStep))].AnswerHeight; }
+int QuestionPanelHeight(int Step) {
+  return SizeSteps[static_cast<size_t>(std::clamp(Step, 0, MaxSizeStep))].QuestionHeight;
+}
+int AnswerPanelHeight(int Step) {
+  return SizeSteps[static_cast<size_t>(std::clamp(Step, 0, MaxSizeStep))].AnswerHeight;
+}
 
 int HeightAtStep(int Height, int From, int To, int Count) {
   return Height + QuestionPanelHeight(To) - QuestionPanelHeight(From) +
@@ -20,8 +26,7 @@ TResizeAnswer FormCanResize(const TResizeRequest& R) {
   a.Height = R.Height;
   a.Step = R.Step;
   const int h = R.Height, want = R.NewHeight;
-  if (std::abs(h - want) < ResizeDeadBand || (want < h && R.Step <= 0) || (want > h && R.Step >= MaxSizeStep))
-    return a;
+  if (std::abs(h - want) < ResizeDeadBand || (want < h && R.Step <= 0) || (want > h && R.Step >= MaxSizeStep)) return a;
   int best = -1, bestDistance = 0;
   const int first = want > h ? R.Step + 1 : 0;
   const int last = want > h ? MaxSizeStep : R.Step - 1;

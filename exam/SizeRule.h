@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine size steps of the main window and the rule that snaps every
 // resize to one of them, so the question and answer panels always fit.
@@ -20,11 +22,11 @@ struct TResizeRequest {
 };
 
 struct TResizeAnswer {
-  int Width = 0;               // accepted width (CurSizeX), at least 237
-  int Height = 0;              // accepted height
-  int Step = 2;                // new CurSizeY
-  bool StepChanged = false;    // panels must take the heights of Step
-  int StatusPanelWidth = -1;   // width of spn0..spn2, -1 when the width did not change
+  int Width = 0;              // accepted width (CurSizeX), at least 237
+  int Height = 0;             // accepted height
+  int Step = 2;               // new CurSizeY
+  bool StepChanged = false;   // panels must take the heights of Step
+  int StatusPanelWidth = -1;  // width of spn0..spn2, -1 when the width did not change
 };
 
 TResizeAnswer FormCanResize(const TResizeRequest& R);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/StatusText.h"
 
 bool AbbreviateLabel(std::string& Text) {

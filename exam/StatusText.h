@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shortening of the status bar texts ("Hints 3", "Hint. 3", ..., "3") so each
 // fits its panel.

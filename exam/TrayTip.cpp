@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/TrayTip.h"
 
 std::string TrayTipText(const std::string& Title, int32_t Questions, int32_t MaxQCount) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Units mode: the program counts right answers and, after a unit of them,
 // hides itself for a pause. These are the decisions; the window only hides,

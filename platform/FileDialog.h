@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file-open dialog kept by its owner between uses, as a window keeps its
 // dialog component: the caller sets the fields, Execute shows it, and on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A global call-up key: pressed anywhere on the desktop, it reaches the
 // program. Keys are given as the settings store them: modifier bits 1 Alt,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings key held in memory: for tests, and for runs that must not touch
 // the user's settings. Values and subkeys are plain maps that tests may fill

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message boxes and confirmation questions of the program. Logic code
 // asks through Prompt() only; the program installs its message-box prompt at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one key that holds the persisted settings: string values by name, and
 // the subkeys that only an old settings layout has. The program opens it once

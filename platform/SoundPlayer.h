@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays short sound files asynchronously. A new sound cuts off the one still
 // playing, unless NoStop is set: then a sound still playing is left alone and

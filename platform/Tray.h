@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon in the system tray: a tip, a left-press and a
 // right-press notification and a context menu. Where the desktop has no tray

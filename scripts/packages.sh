@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lexidrill developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/run and scripts/test: installs the Debian packages the
 # build needs, only those that are missing, so a set-up machine starts at once.
 

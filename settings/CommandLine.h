@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: the silent switch "/ORBISK" (any case, anywhere, any
 // number of times) and a dictionary file to open instead of StartUpDict (the
@@ -14,7 +16,8 @@ struct TCommandLine {
 
 // Parses Args (without the program name). FileExists is asked only for
 // arguments with the ".lxd" extension.
-TCommandLine ParseArguments(const std::vector<std::string>& Args, const std::function<bool(const std::string&)>& FileExists);
+TCommandLine ParseArguments(const std::vector<std::string>& Args,
+                            const std::function<bool(const std::string&)>& FileExists);
 
 // The arguments ParseCommandLine reads; the program entry sets them before
 // start-up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one routine behind every file dialog of the program: it sets the
 // filter and the first folder by the kind of file, remembers the folder of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Folders.h"
 
 #include "settings/Settings.h"
@@ -42,8 +44,6 @@ std::string FolderTagToPath(const std::string& Path) { return ReplaceFirstNoCase
 
 std::string DefaultDictFile() { return InstallDir() + "Dicts/lexidrill.lxd"; }
 
-std::string DefaultSoundFile(int Index) {
-  return InstallDir() + "Sound/lexidrillsnd" + std::to_string(Index) + ".wav";
-}
+std::string DefaultSoundFile(int Index) { return InstallDir() + "Sound/lexidrillsnd" + std::to_string(Index) + ".wav"; }
 
 std::string HelpFile() { return InstallDir() + "lexidrill.hlp"; }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths below the install folder, and their shown form with the folder
 // replaced by the tag "<Lexidrill folder>".
@@ -20,6 +22,6 @@ std::string PathToFolderTag(const std::string& Path);
 std::string FolderTagToPath(const std::string& Path);
 
 // Default files below the install folder.
-std::string DefaultDictFile();             // InstallDir + "Dicts/lexidrill.lxd"
-std::string DefaultSoundFile(int Index);   // InstallDir + "Sound/lexidrillsnd" + Index + ".wav"
-std::string HelpFile();                    // InstallDir + "lexidrill.hlp"
+std::string DefaultDictFile();            // InstallDir + "Dicts/lexidrill.lxd"
+std::string DefaultSoundFile(int Index);  // InstallDir + "Sound/lexidrillsnd" + Index + ".wav"
+std::string HelpFile();                   // InstallDir + "lexidrill.hlp"

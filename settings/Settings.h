@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every value the program keeps between runs, in one process-wide record.
 // Fields bear the names under which they are stored ("MaxQCount" is
@@ -56,7 +58,7 @@ struct TSettings {
   std::int16_t IntervalQCount = 5;
   std::int16_t CurAnswersCount = 5;
   std::int16_t MaxQCount = 30;
-  std::string StartUpDict;  // empty until loaded
+  std::string StartUpDict;         // empty until loaded
   std::int32_t MainFormX = 65535;  // 65535: no stored position
   std::int32_t MainFormY = 65535;
   bool MainMenuOff = false;
@@ -76,7 +78,7 @@ struct TSettings {
   std::int16_t CurSizeY = 2;  // index into SizeSteps
   std::int16_t CurSizeX = 341;
   bool HotKeyEnabled = true;
-  std::int32_t HotKeyModifiers = 3;  // 1 Alt + 2 Ctrl + 4 Shift
+  std::int32_t HotKeyModifiers = 3;    // 1 Alt + 2 Ctrl + 4 Shift
   std::int32_t HotKeyVirtualKey = 90;  // 'A'..'Z' are 65..90
   TColor CurQBGColor = 0xF3CABC;
   TColor CurABGColor = 0xDCF1F8;
@@ -100,10 +102,10 @@ struct TSettings {
   std::uint8_t NextUnKnown = 3;
   bool NewQPanelMaximized = true;
   std::string ImportValue;
-  std::string InstallDir;  // ends in '/' once start-up has run
+  std::string InstallDir;        // ends in '/' once start-up has run
   std::int32_t OptionsPage = 0;  // last page of the configuration dialog
   std::int32_t DictOptPage = 0;  // last page of the dictionary options dialog
-  bool ExportBack = false;  // export answer first, question next
+  bool ExportBack = false;       // export answer first, question next
 
   TSettings();  // the defaults, with StartUpDict still empty
 };
@@ -119,8 +121,8 @@ struct TSizeStep {
   std::int16_t QuestionHeight;
   std::int16_t AnswerHeight;
 };
-constexpr std::array<TSizeStep, 9> SizeSteps = {{
-    {18, 16}, {23, 20}, {28, 23}, {33, 26}, {38, 29}, {43, 32}, {48, 35}, {53, 38}, {58, 41}}};
+constexpr std::array<TSizeStep, 9> SizeSteps = {
+    {{18, 16}, {23, 20}, {28, 23}, {33, 26}, {38, 29}, {43, 32}, {48, 35}, {53, 38}, {58, 41}}};
 
 // Puts every resettable value to its default. Not touched: MainFormX,
 // MainFormY, ExecCount, NewQPanelMaximized, ImportValue, InstallDir, and

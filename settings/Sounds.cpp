@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Sounds.h"
 
 #include "platform/SoundPlayer.h"
@@ -7,10 +9,21 @@ namespace {
 
 TSoundPlayer* CurrentPlayer = nullptr;
 
-const char* const EventNames[SoundCount] = {
-    "Right answer", "Wrong answer", "Program popup",     "About",           "Answer selection",
-    "Hello!",       "Author",       "Hint",              ";))",             ":)",
-    "Test - super good", "Test - very good", "Test - good", "Test - bad", "Test - very bad"};
+const char* const EventNames[SoundCount] = {"Right answer",
+                                            "Wrong answer",
+                                            "Program popup",
+                                            "About",
+                                            "Answer selection",
+                                            "Hello!",
+                                            "Author",
+                                            "Hint",
+                                            ";))",
+                                            ":)",
+                                            "Test - super good",
+                                            "Test - very good",
+                                            "Test - good",
+                                            "Test - bad",
+                                            "Test - very bad"};
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fifteen event sounds of Settings.Sounds and how they are played.
 //  0 right answer, 1 wrong answer, 2 return from the tray, 3 about box,

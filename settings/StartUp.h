@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What runs from the start of the process until the main window is created,
 // and at its end:
@@ -27,8 +29,8 @@ struct TStartUpServices {
 
 // The title a second copy looks for. The running copy's window is titled
 // "Lexidrill", so a second start always ends with the message below.
-extern const char* const RunningCopyTitle;       // "Lexidrill by Kelv"
-extern const char* const SecondCopyMessage;      // "To run program click on its icon in system tray"
+extern const char* const RunningCopyTitle;   // "Lexidrill by Kelv"
+extern const char* const SecondCopyMessage;  // "To run program click on its icon in system tray"
 
 // Runs steps 1 to 6. Returns false when another copy runs: the process must
 // then end at once (FinishProcess still may be called; it saves nothing).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/UserCopy.h"
 
 #include <unistd.h>
@@ -45,7 +47,8 @@ std::string DictionaryToOpen(const std::string& FileName, const std::function<bo
   }
   Prompt().Message("The folder of the dictionary \"" + FileName +
                        "\" cannot be written, so its learning statistics could not be saved there. They are kept in "
-                       "your copy \"" + Copy + "\", which opens from now on.",
+                       "your copy \"" +
+                       Copy + "\", which opens from now on.",
                    dkInformation);
   return Copy;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dictionary keeps its statistics in itself, so one in a folder the user
 // cannot write (a system-wide installation, a shared folder) could never be

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two about boxes: the maker's, shown normally, and the program's, shown
 // in silent mode. Both name the program and its version and play "About"

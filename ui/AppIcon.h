@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application icon of the windows and the tray: two word cards with a
 // tick on a blue tile. The build writes it as lexidrill.png beside the

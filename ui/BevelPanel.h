@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat sample panel with an outer and an inner bevel, as the colour groups
 // of the configuration dialog show them. Reports presses and mouse moves.

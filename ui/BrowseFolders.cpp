@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BrowseFolders.h"
 
 #include <QAction>
@@ -52,8 +54,7 @@ TFolderPicker& FolderPicker() {
 
 void SetFolderPicker(TFolderPicker* Picker) { CurrentPicker() = Picker; }
 
-TFormBrowseFolders::TFormBrowseFolders(QWidget* Owner)
-    : QDialog(Owner, FixedDialogBorder) {
+TFormBrowseFolders::TFormBrowseFolders(QWidget* Owner) : QDialog(Owner, FixedDialogBorder) {
   setObjectName("FormBrowseFolders");
   setWindowTitle("Select Folder");
   setFixedSize(502, 286);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder window of the dictionary chooser: a list of the mounted
 // volumes (the "drives") above a tree of folders; Ok yields the folder of the

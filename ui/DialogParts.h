@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small builders for the controls of the option dialogs: each control gets
 // its object name, so tests and the layout speak of the same names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DictOpt.h"
 
 #include <QAction>
@@ -232,8 +234,7 @@ void TFormDictOpt::BuildImportPage(QWidget* Page) {
   edImportFName = NewEdit(group, "edImportFName", true);
   btSelectImportFName = NewButton(group, "btSelectImportFName", "Browse...");
   g->addLayout(FileRow(edImportFName, btSelectImportFName));
-  cbImportComment =
-      NewCheckBox(group, "cbImportComment", "Next line to couples \"question/answer\" include comments ");
+  cbImportComment = NewCheckBox(group, "cbImportComment", "Next line to couples \"question/answer\" include comments ");
   cbImportStat = NewCheckBox(group, "cbImportStat", "Include statistics");
   cbImportReplace = NewCheckBox(group, "cbImportReplace", "Clear target dictionary before import it");
   for (QCheckBox* c : {cbImportComment, cbImportStat, cbImportReplace}) g->addWidget(c);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dictionary Options" for the open dictionary: where it lives, its
 // description, author, comment and learning threshold, its statistics chart

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results window of an ended examination: six counts as bars, the score
 // and its grade picture, and the grade's sound, which plays as soon as the

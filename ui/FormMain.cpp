@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormMain.h"
 
 #include <QAction>
@@ -198,8 +200,7 @@ void TFormMain::CreateMenus() {
 
   QMenu* dictionary = bar->addMenu("&Dictionary");
   dictionary->setObjectName("Dictionary1");
-  NewAction(dictionary, "mnCreateDict", "C&reate new Dictonary", QKeySequence("Ctrl+R"),
-            &TFormMain::mnCreateDictClick);
+  NewAction(dictionary, "mnCreateDict", "C&reate new Dictonary", QKeySequence("Ctrl+R"), &TFormMain::mnCreateDictClick);
   NewAction(dictionary, "mnNewDict", "&Change Dictonary", QKeySequence("Ctrl+D"), &TFormMain::mnNewDictClick);
   NewAction(dictionary, "mnNewItem", "&Edit Questions", QKeySequence("Ctrl+W"), &TFormMain::mnNewItemClick);
   NewAction(dictionary, "mnDictionaryOptions", "Options...", QKeySequence("Ctrl+U"),
@@ -221,8 +222,7 @@ void TFormMain::CreateMenus() {
   NewAction(p, "pmnNewDict", "&Change Dictionary", QKeySequence("Ctrl+D"), &TFormMain::mnNewDictClick);
   NewAction(p, "pmnNewItem", "&Edit Questions", QKeySequence("Ctrl+W"), &TFormMain::mnNewItemClick);
   p->addSeparator();
-  NewAction(p, "Createnewdictionary1", "C&reate new Dictionary", QKeySequence("Ctrl+R"),
-            &TFormMain::mnCreateDictClick);
+  NewAction(p, "Createnewdictionary1", "C&reate new Dictionary", QKeySequence("Ctrl+R"), &TFormMain::mnCreateDictClick);
   p->addSeparator();
   NewAction(p, "HelpTopics1", "Help Topics", QKeySequence(Qt::Key_F1), &TFormMain::Help1Click);
   NewAction(p, "pmnAbout", "&About ", QKeySequence("Ctrl+F1"), &TFormMain::mnAboutClick);
@@ -368,8 +368,7 @@ bool TFormMain::NextQuestion() {
     }
     recorded = true;  // the failed call has recorded the shown question's outcome
   }
-  if (FCounters.Questions < Settings.MaxQCount)
-    Prompt().Message("There is no more words in dictonary", dkInformation);
+  if (FCounters.Questions < Settings.MaxQCount) Prompt().Message("There is no more words in dictonary", dkInformation);
   if (FCounters.Questions == 0) {
     // Not even a first question: a new examination would fail the same way
     // without end. The panels stay empty until a dictionary command.
@@ -475,14 +474,9 @@ void TFormMain::EffectFinished() {
   in.Attempts = FCounters.Attempts;
   in.MaxQCount = Settings.MaxQCount;
   switch (UnitStepAfterEffect(in, FUnitCount, Settings.IntervalQCount)) {
-    case usNothing:
-      break;
-    case usNextQuestion:
-      NextQuestion();
-      break;
-    case usStartPause:
-      FTray->BeginPause(Settings.IntervalMin, Settings.IntervalSec);
-      break;
+    case usNothing: break;
+    case usNextQuestion: NextQuestion(); break;
+    case usStartPause: FTray->BeginPause(Settings.IntervalMin, Settings.IntervalSec); break;
   }
   FBusy = false;
 }
@@ -643,9 +637,9 @@ void TFormMain::FitStatusText(int Panel) {
   if (!s) return;
   const TCounterKind kind = TCounterKind(Panel);
   const QFontMetrics metrics(s->font());
-  const std::string text = ::FitStatusText(CounterText(kind, FCounters.Value(kind)), s->width(), [&](const std::string& t) {
-    return metrics.horizontalAdvance(QString::fromStdString(t));
-  });
+  const std::string text =
+      ::FitStatusText(CounterText(kind, FCounters.Value(kind)), s->width(),
+                      [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
   const QString caption = QString::fromStdString(text);
   if (s->text() != caption) s->setText(caption);
 }
@@ -718,8 +712,8 @@ void TFormMain::CreateDictionary() {
     return;
   }
   if (!CreateDictionaryFile(name)) return;
-  if (Prompt().Ask("Dictionary successfully created in file \"" + name + "\". Do you want to open it?",
-                   dkConfirmation, dbOk | dbCancel) == dbOk)
+  if (Prompt().Ask("Dictionary successfully created in file \"" + name + "\". Do you want to open it?", dkConfirmation,
+                   dbOk | dbCancel) == dbOk)
     ChangeDictionary(name);
 }
 

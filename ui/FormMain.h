@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: runs examinations without end on the one open dictionary.
 // It shows a question in pQ and one panel per answer variant, takes choices

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal dialogs the main window opens, one entry each, so that tests can
 // put their own in and each dialog's call lives in exactly one place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help window: the HTML help file shown in a text browser.
 // One window for the run; opening it again brings it to the front at the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window of long operations: a gauge for work of known length,
 // a text with a "Break!" button for work of unknown length, and "Step N of M".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question editor: type a question and it is completed from the open
 // dictionary while typing; its answer, comment, show count and learning state

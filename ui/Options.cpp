@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Options.h"
 
 #include <QAction>
@@ -31,8 +33,7 @@
 
 namespace {
 
-const char* const PanelNames[ColorGroupCount] = {"panQ",      "panA",      "panActA",
-                                                 "panCorrA", "panWrongA", "panHelp"};
+const char* const PanelNames[ColorGroupCount] = {"panQ", "panA", "panActA", "panCorrA", "panWrongA", "panHelp"};
 const QString OnText = QStringLiteral("On");
 const QString OffText = QStringLiteral("Off");
 
@@ -281,8 +282,8 @@ void TOptions::BuildInterfacePage(QWidget* Page) {
 }
 
 bool TOptions::NeedsNewExamination() const {
-  return FDefaults || (FApplied && (Settings.CurAnswersCount != FOpenedAnswersCount ||
-                                    Settings.NextUnKnown != FOpenedNextUnKnown));
+  return FDefaults ||
+         (FApplied && (Settings.CurAnswersCount != FOpenedAnswersCount || Settings.NextUnKnown != FOpenedNextUnKnown));
 }
 
 // ---------------------------------------------------------------- loading
@@ -382,7 +383,8 @@ bool TOptions::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == edHK && Event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(Event);
     const Qt::KeyboardModifiers m = k->modifiers();
-    return edHKKeyDown(k->key(), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier));
+    return edHKKeyDown(k->key(), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier),
+                       m.testFlag(Qt::AltModifier));
   }
   return QDialog::eventFilter(Watched, Event);
 }
@@ -531,8 +533,7 @@ void TOptions::btDefaultClick() {
 }
 
 void TOptions::reject() {
-  if (btSave->isEnabled() && AskApplyChanges())
-    btSaveClick();
+  if (btSave->isEnabled() && AskApplyChanges()) btSaveClick();
   QDialog::reject();
 }
 

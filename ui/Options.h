@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Configure Lexidrill": examination counts, units, event sounds, the fonts
 // and colours of the six colour groups, blink counts, menu and status bar and

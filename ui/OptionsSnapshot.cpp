@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/OptionsSnapshot.h"
 
 const char* ColorGroupName(int32_t Group) {
@@ -59,15 +61,15 @@ TOptionsSnapshot SnapshotFromSettings(const TSettings& S) {
 }
 
 bool SameFont(const TFontRecord& A, const TFontRecord& B, bool WithColor) {
-  return A.Charset == B.Charset && A.Height == B.Height && A.Name == B.Name && A.Size == B.Size &&
-         A.Bold == B.Bold && A.Italic == B.Italic && A.Underline == B.Underline && A.StrikeOut == B.StrikeOut &&
+  return A.Charset == B.Charset && A.Height == B.Height && A.Name == B.Name && A.Size == B.Size && A.Bold == B.Bold &&
+         A.Italic == B.Italic && A.Underline == B.Underline && A.StrikeOut == B.StrikeOut &&
          (!WithColor || A.Color == B.Color);
 }
 
 bool SameOptions(const TOptionsSnapshot& A, const TOptionsSnapshot& B) {
   if (A.IntervalPresent != B.IntervalPresent || A.IntervalMin != B.IntervalMin || A.IntervalSec != B.IntervalSec ||
-      A.IntervalQCount != B.IntervalQCount || A.CurAnswersCount != B.CurAnswersCount ||
-      A.MaxQCount != B.MaxQCount || A.MainMenuOff != B.MainMenuOff || A.StatusOff != B.StatusOff)
+      A.IntervalQCount != B.IntervalQCount || A.CurAnswersCount != B.CurAnswersCount || A.MaxQCount != B.MaxQCount ||
+      A.MainMenuOff != B.MainMenuOff || A.StatusOff != B.StatusOff)
     return false;
   for (int32_t g = 0; g < ColorGroupCount; ++g) {
     if (!SameFont(A.Looks[g].Font, B.Looks[g].Font, g != cgCorrectAnswer)) return false;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the configuration dialog edits, as one comparable record, and the rules
 // that read the six colour groups from the settings and write them back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A captioned panel of the main window (question, answer and status panels):
 // one line of centred text inside an outer bevel, drawn in the colours its

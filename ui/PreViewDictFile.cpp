@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PreViewDictFile.h"
 
 #include <QAction>
@@ -80,8 +82,7 @@ QString TFormPreViewDictFile::CountCellText(const QString& Text, const QFontMetr
 }
 
 TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
-    : QDialog(Owner, FixedDialogBorder),
-      FDialog(Dialog) {
+    : QDialog(Owner, FixedDialogBorder), FDialog(Dialog) {
   setObjectName("FormPreViewDictFile");
   setWindowTitle("Change Dictonary");
   setFixedSize(502, 286);
@@ -248,7 +249,8 @@ void TFormPreViewDictFile::FitColumns() {
   for (int c = 0; c < columns; ++c) {
     int w = header.horizontalAdvance(Files->horizontalHeaderItem(c)->text()) + headerMargins;
     for (int r = 0; r < Files->rowCount(); ++r)
-      if (const QTableWidgetItem* i = Files->item(r, c)) w = std::max(w, cells.horizontalAdvance(i->text()) + cellMargins);
+      if (const QTableWidgetItem* i = Files->item(r, c))
+        w = std::max(w, cells.horizontalAdvance(i->text()) + cellMargins);
     w += 4;
     Files->setColumnWidth(c, w);
     sum += w;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string grids of the dictionary windows: a table with its header texts
 // as the one fixed row, rows of one height, whole-row selection, no editing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrayController.h"
 
 #include <QApplication>
@@ -45,11 +47,10 @@ TTrayController::TTrayController(QWidget* Window, TTrayControllerHooks Hooks, st
   FTimer->OnTimeout = [this] { EndPause(); };
   FTray->OnLeftPress = [this] { TrayLeftPress(); };
   FHotKey->OnPressed = [this] { TrayLeftPress(); };
-  FTray->SetMenu({{"Restore", "&Restore", [this] { RestoreClick(); }},
-                  {"N5", "", nullptr},
-                  {"N6", "&Exit Lexidrill", [this] {
-                     if (FHooks.Quit) FHooks.Quit();
-                   }}});
+  FTray->SetMenu(
+      {{"Restore", "&Restore", [this] { RestoreClick(); }}, {"N5", "", nullptr}, {"N6", "&Exit Lexidrill", [this] {
+                                                                                    if (FHooks.Quit) FHooks.Quit();
+                                                                                  }}});
   if (Window) Window->installEventFilter(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, &TTrayController::ApplicationStateChanged);
 }
@@ -143,8 +144,7 @@ void TTrayController::ApplicationStateChanged(Qt::ApplicationState State) {
 
 bool TTrayController::eventFilter(QObject* Watched, QEvent* Event) {
   // A window minimised by the user goes to the tray, leaving nothing behind.
-  if (Watched == FWindow && Event->type() == QEvent::WindowStateChange && FWindow->isMinimized() &&
-      FTray->IsShown()) {
+  if (Watched == FWindow && Event->type() == QEvent::WindowStateChange && FWindow->isMinimized() && FTray->IsShown()) {
     QTimer::singleShot(0, this, [this] {
       if (FWindow && FWindow->isMinimized() && FTray->IsShown()) FWindow->hide();
     });

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's life beside other work: the tray icon with its menu, the
 // global call-up key and the unit pause. After a unit of right answers the

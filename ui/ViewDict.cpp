@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ViewDict.h"
 
 #include <QHBoxLayout>
@@ -31,9 +33,7 @@ std::unique_ptr<TFormViewDict> TFormViewDict::Create(QWidget* Owner, const std::
   return form;
 }
 
-TFormViewDict::TFormViewDict(QWidget* Owner, TSmartDict& Dict)
-    : QDialog(Owner, FixedDialogBorder),
-      FDict(Dict) {
+TFormViewDict::TFormViewDict(QWidget* Owner, TSmartDict& Dict) : QDialog(Owner, FixedDialogBorder), FDict(Dict) {
   setObjectName("FormViewDict");
   setWindowTitle("Select Question");
   setFixedSize(501, 285);
@@ -134,12 +134,8 @@ bool TFormViewDict::sgDictKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
   const int row = SelectedRow();
   switch (Key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      btOkClick();
-      return true;
-    case Qt::Key_Escape:
-      reject();
-      return true;
+    case Qt::Key_Enter: btOkClick(); return true;
+    case Qt::Key_Escape: reject(); return true;
     case Qt::Key_PageUp:
       if (row == 1)
         for (int tries = 0; tries < PageRows + 1; ++tries)
@@ -149,22 +145,15 @@ bool TFormViewDict::sgDictKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
       if (row == PageRows) ShowAt(FLast + 1, true);
       ShowAt(FLast, false);
       return true;
-    case Qt::Key_End:
-      ShowAt(FDict.LastIndex(), false);
-      return true;
-    case Qt::Key_Home:
-      ShowAt(0, false);
-      return false;
+    case Qt::Key_End: ShowAt(FDict.LastIndex(), false); return true;
+    case Qt::Key_Home: ShowAt(0, false); return false;
     case Qt::Key_Left:
     case Qt::Key_Up:
       if (row == 1) ShowAt(FFirst - 1, false);
       return false;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-      ShowAt(FFirst + row, false);
-      return true;
-    default:
-      return false;
+    case Qt::Key_Down: ShowAt(FFirst + row, false); return true;
+    default: return false;
   }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary viewer: one page of 11 questions of the open dictionary at
 // a time, moved by the keys and by letter-by-letter search. Every move reads

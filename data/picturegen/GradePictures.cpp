@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/picturegen/GradePictures.h"
 
 #include <QFont>
@@ -19,8 +21,8 @@ namespace {
 
 // Gold for the best, then green, blue, orange and red: warm-to-alarm reads at a glance.
 QColor MedalColour(int Index) {
-  static const QColor colours[] = {{0xf2, 0xb0, 0x1e}, {0x2f, 0x9e, 0x44}, {0x1c, 0x7e, 0xd6},
-                                   {0xf0, 0x8c, 0x00}, {0xe0, 0x31, 0x31}};
+  static const QColor colours[] = {
+      {0xf2, 0xb0, 0x1e}, {0x2f, 0x9e, 0x44}, {0x1c, 0x7e, 0xd6}, {0xf0, 0x8c, 0x00}, {0xe0, 0x31, 0x31}};
   return colours[Index];
 }
 
@@ -30,8 +32,10 @@ QPainterPath Star(QPointF Centre, double Outer, double Inner) {
     const double r = i % 2 ? Inner : Outer;
     const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const QPointF pt(Centre.x() + r * std::cos(a), Centre.y() + r * std::sin(a));
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five grade pictures of the results window: a medal per school grade,
 // 5+ (best) down to 2, each in its own colour.

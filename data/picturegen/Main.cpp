@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexidrill-picturegen PICTURES ICON THEME: writes the grade pictures into
 // the folder PICTURES, the 256-pixel application icon to the file ICON and
 // the icon at the usual sizes into the hicolor layout below THEME

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/soundgen/EventSounds.h"
 
 #include "data/soundgen/Synth.h"
@@ -35,7 +37,10 @@ std::vector<int16_t> EventSoundSamples(int Index) {
           .Add(Bell(0.15, 1250, 0.09, 0.04, 0.7))
           .Render(Normal);
     case 3:  // about box: a calm broken major chord
-      return TSound(0.55).Add(Bell(0, C5, 0.3, 0.15)).Add(Bell(0.1, E5, 0.3, 0.15)).Add(Bell(0.2, G5, 0.35, 0.18))
+      return TSound(0.55)
+          .Add(Bell(0, C5, 0.3, 0.15))
+          .Add(Bell(0.1, E5, 0.3, 0.15))
+          .Add(Bell(0.2, G5, 0.35, 0.18))
           .Render(Normal);
     case 4:  // answer selection: a barely-there tick, played often
       return TSound(0.04).Add({.Length = 0.04, .Freq = 1800, .Decay = 0.01}).Render(0.12);
@@ -73,7 +78,10 @@ std::vector<int16_t> EventSoundSamples(int Index) {
           .Add(Bell(0.32, G6, 0.63, 0.3, 0.6))
           .Render(Normal);
     case 11:  // test very good: a major chord, broken
-      return TSound(0.7).Add(Bell(0, C5, 0.2, 0.12)).Add(Bell(0.12, E5, 0.2, 0.12)).Add(Bell(0.24, G5, 0.46, 0.25))
+      return TSound(0.7)
+          .Add(Bell(0, C5, 0.2, 0.12))
+          .Add(Bell(0.12, E5, 0.2, 0.12))
+          .Add(Bell(0.24, G5, 0.46, 0.25))
           .Render(Normal);
     case 12:  // test good: a plain step up, nothing more
       return TSound(0.5).Add(Bell(0, G4, 0.2, 0.12)).Add(Bell(0.16, C5, 0.34, 0.18)).Render(Normal);
@@ -87,8 +95,13 @@ std::vector<int16_t> EventSoundSamples(int Index) {
           .Add({.Length = 0.2, .Freq = G3, .Wave = TWave::wvSaw})
           .Add({.Start = 0.21, .Length = 0.2, .Freq = Fs3, .Wave = TWave::wvSaw})
           .Add({.Start = 0.42, .Length = 0.2, .Freq = F3, .Wave = TWave::wvSaw})
-          .Add({.Start = 0.63, .Length = 0.35, .Freq = E3, .Wave = TWave::wvSaw, .Decay = 0.4,
-                .VibratoRate = 6, .VibratoDepth = 4})
+          .Add({.Start = 0.63,
+                .Length = 0.35,
+                .Freq = E3,
+                .Wave = TWave::wvSaw,
+                .Decay = 0.4,
+                .VibratoRate = 6,
+                .VibratoDepth = 4})
           .Render(Soft);
   }
   return {};

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexidrill-soundgen FOLDER: writes the default event sounds
 // FOLDER/lexidrillsnd0.wav .. lexidrillsnd14.wav.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/soundgen/Synth.h"
 
 #include <algorithm>
@@ -6,7 +8,7 @@
 
 namespace {
 
-constexpr double Attack = 0.004;   // short enough to sound struck, long enough not to click
+constexpr double Attack = 0.004;  // short enough to sound struck, long enough not to click
 constexpr double Release = 0.015;
 
 // One period of the wave at phase p (radians), its harmonics kept below the
@@ -15,8 +17,7 @@ double WaveAt(TWave Wave, double p, double Freq) {
   const int top = std::max(1, static_cast<int>(SampleRate / 2 / Freq));
   double v = 0;
   switch (Wave) {
-    case TWave::wvSine:
-      return std::sin(p);
+    case TWave::wvSine: return std::sin(p);
     case TWave::wvBell:
       return std::sin(p) + (top >= 2 ? 0.35 * std::sin(2 * p) : 0) + (top >= 3 ? 0.15 * std::sin(3 * p) : 0);
     case TWave::wvSquare:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny additive synthesiser for the event sounds: notes of a few wave
 // shapes with a glide, a vibrato and an envelope, mixed into one mono
@@ -16,10 +18,10 @@ enum class TWave {
 };
 
 struct TNote {
-  double Start = 0;         // seconds from the start of the sound
-  double Length = 0.1;      // seconds
-  double Freq = 440;        // Hz at the start
-  double FreqEnd = 0;       // Hz at the end (0: no glide)
+  double Start = 0;     // seconds from the start of the sound
+  double Length = 0.1;  // seconds
+  double Freq = 440;    // Hz at the start
+  double FreqEnd = 0;   // Hz at the end (0: no glide)
   TWave Wave = TWave::wvSine;
   double Gain = 1;          // relative loudness within the sound
   double Decay = 0;         // seconds for the level to fall to 1/e; 0 holds it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/CanberraSoundPlayer.h"
 
 #include <canberra.h>
@@ -20,8 +22,7 @@ ca_context* TCanberraSoundPlayer::Context() {
     OpenFailed = true;
     return nullptr;
   }
-  ca_context_change_props(Ctx, CA_PROP_APPLICATION_NAME, "Lexidrill", CA_PROP_APPLICATION_ID, "lexidrill",
-                          nullptr);
+  ca_context_change_props(Ctx, CA_PROP_APPLICATION_NAME, "Lexidrill", CA_PROP_APPLICATION_ID, "lexidrill", nullptr);
   if (ca_context_open(Ctx) != CA_SUCCESS) {
     ca_context_destroy(Ctx);
     Ctx = nullptr;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Event sounds through libcanberra, the desktop's event-sound service. The
 // connection is opened at the first sound; where there is no sound server it

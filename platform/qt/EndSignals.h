@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A request from outside to end the program (SIGTERM at logout or shutdown,
 // SIGINT from a terminal, SIGHUP when the terminal goes away) ends it the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/MessageBoxPrompt.h"
 
 #include <QApplication>
@@ -10,9 +12,11 @@ struct TButtonMap {
   TDialogButton Button;
   QMessageBox::StandardButton Qt;
 };
-constexpr TButtonMap ButtonMap[] = {
-    {dbYes, QMessageBox::Yes}, {dbAll, QMessageBox::YesToAll}, {dbNo, QMessageBox::No},
-    {dbOk, QMessageBox::Ok},   {dbCancel, QMessageBox::Cancel}};
+constexpr TButtonMap ButtonMap[] = {{dbYes, QMessageBox::Yes},
+                                    {dbAll, QMessageBox::YesToAll},
+                                    {dbNo, QMessageBox::No},
+                                    {dbOk, QMessageBox::Ok},
+                                    {dbCancel, QMessageBox::Cancel}};
 
 QMessageBox::Icon IconOf(TDialogKind Kind) {
   switch (Kind) {

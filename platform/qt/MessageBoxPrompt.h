@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's message boxes: QMessageBox with the icon of the kind and the
 // asked buttons, over the active window. A box closed without a button gives

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-open dialog of a window, as QFileDialog. Filters "Name|*.ext"
 // become "Name (*.ext)"; "*.*" means any file. With foFileMustExist only an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings key as one INI file per user, by default
 // $XDG_CONFIG_HOME/Kelvane/Lexidrill.ini. Every setting is a string value at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per user: a lock file named
 // "Kelv.Check.Instance.Of.Lexidrill" in the runtime folder marks it, and its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tray icon over QSystemTrayIcon: a left press is its Trigger, a right
 // press its Context activation; Qt pops the menu up at the cursor itself.

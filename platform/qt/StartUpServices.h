@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program entry runs start-up and the end of the process with the
 // real services. Typical use in main():
@@ -23,9 +25,9 @@
 class QWidget;
 
 struct TLexidrillPaths {
-  QString SettingsFile;  // empty: $XDG_CONFIG_HOME/Kelvane/Lexidrill.ini
-  QString LockFile;      // empty: the runtime folder's lock
-  QString ProgramFolder; // empty: the folder of the executable
+  QString SettingsFile;   // empty: $XDG_CONFIG_HOME/Kelvane/Lexidrill.ini
+  QString LockFile;       // empty: the runtime folder's lock
+  QString ProgramFolder;  // empty: the folder of the executable
 };
 
 bool StartLexidrill(const TLexidrillPaths& Paths = {});

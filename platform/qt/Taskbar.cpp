@@ -1,12 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/Taskbar.h"
-
-#include "platform/qt/X11Native.h"
 
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "platform/qt/X11Native.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ void SetSkipTaskbar(QWidget* Window, bool Skip) {
       if (Skip && at == atoms.end()) atoms.push_back(f);
       if (!Skip && at != atoms.end()) atoms.erase(at);
     }
-    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.data());
+    xcb_change_property(conn, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(atoms.size()),
+                        atoms.data());
   }
   xcb_flush(conn);
 }

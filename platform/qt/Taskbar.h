@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a window out of the taskbar (and the pager) on X11 while the program
 // lives in the tray. Without a tray the entry must stay, or a hidden window

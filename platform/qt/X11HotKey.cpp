@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/X11HotKey.h"
 
-#include "platform/qt/X11Native.h"
+#include <xcb/xcb_keysyms.h>
 
 #include <QCoreApplication>
 #include <cstdlib>
-#include <xcb/xcb_keysyms.h>
+
+#include "platform/qt/X11Native.h"
 
 namespace {
 
@@ -58,8 +61,8 @@ bool TX11HotKey::Register(uint32_t Modifiers, uint32_t VirtualKey) {
   std::vector<uint8_t> codes = LetterKeyCodes(conn, VirtualKey);
   for (uint8_t code : codes) {
     for (uint16_t lock : locks) {
-      xcb_void_cookie_t cookie = xcb_grab_key_checked(conn, 0, root, mask | lock, code, XCB_GRAB_MODE_ASYNC,
-                                                      XCB_GRAB_MODE_ASYNC);
+      xcb_void_cookie_t cookie =
+          xcb_grab_key_checked(conn, 0, root, mask | lock, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
       if (xcb_generic_error_t* error = xcb_request_check(conn, cookie)) {
         std::free(error);  // BadAccess: another program holds this combination
         taken = true;

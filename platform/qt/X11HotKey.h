@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The global call-up key on X11: a passive key grab on the root window, taken
 // once as is and once with each of NumLock and CapsLock (and both), so the

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charting/BarChart.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QSet>
-#include <gtest/gtest.h>
 
 namespace {
 

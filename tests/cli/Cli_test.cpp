@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexidrill-cli run as a process: output, messages and exit status of each command.
 
 #include <fcntl.h>
@@ -40,12 +42,9 @@ std::string Slurp(const std::string& Name) {
 class Cli : public testing::Test {
  protected:
   void SetUp() override {
-    const char* build = std::getenv("LEXIDRILL_BUILD_DIR");
-    ASSERT_NE(build, nullptr) << "run through ctest";
-    Program = std::string(build) + "/lexidrill-cli";
-    Dir = std::filesystem::path(testing::TempDir()) /
-          ("lexidrill_cli_" + std::to_string(::getpid()) + "_" +
-           testing::UnitTest::GetInstance()->current_test_info()->name());
+    Program = std::string(LEXIDRILL_BUILD_DIR) + "/lexidrill-cli";
+    Dir = std::filesystem::path(testing::TempDir()) / ("lexidrill_cli_" + std::to_string(::getpid()) + "_" +
+                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir / "config");
     // The drill reads the settings file of this folder only.
@@ -259,7 +258,7 @@ TEST_F(Cli, SetInfoAndClearStats) {
 TEST_F(Cli, ExportNeverWritesTheDictionary) {
   const std::string file = MakeDict("d.lxd", 16);
   const std::string before = Slurp(file);
-  struct stat st{};
+  struct stat st {};
   ::stat(file.c_str(), &st);
   const std::string text = Path("out.txt");
   TRun r = Run({"export", file, text, "--comments", "--stats", "--back"});
@@ -267,7 +266,7 @@ TEST_F(Cli, ExportNeverWritesTheDictionary) {
   EXPECT_EQ(r.Err, "Export sucessfully completed\n");
   EXPECT_EQ(Slurp(text).substr(0, 19), "a100\r\nq100\r\nc0\r\n0\r\n");
   EXPECT_EQ(Slurp(file), before);
-  struct stat after{};
+  struct stat after {};
   ::stat(file.c_str(), &after);
   EXPECT_EQ(st.st_ino, after.st_ino);
   r = Run({"export", file, Path("no/dir/out.txt")});
@@ -380,7 +379,9 @@ TRun Drill(const std::string& Program, const std::vector<std::string>& Args, int
     }
     const auto& inputs = Plan[shown++];
     for (size_t k = 0; k < inputs.size(); ++k) {
-      std::string in = inputs[k] == "right" ? std::to_string(right) : inputs[k] == "wrong" ? std::to_string(wrong) : inputs[k];
+      std::string in = inputs[k] == "right"   ? std::to_string(right)
+                       : inputs[k] == "wrong" ? std::to_string(wrong)
+                                              : inputs[k];
       in += "\n";
       EXPECT_EQ(write(toChild[1], in.data(), in.size()), static_cast<ssize_t>(in.size()));
       if (inputs[k] == "q") break;

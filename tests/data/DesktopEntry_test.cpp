@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QMap>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "tests/data/DataFiles.h"
 

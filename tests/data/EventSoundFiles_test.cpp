@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,9 +61,12 @@ TWav ParseWav(const std::string& B) {
     }
     at += 8 + size + (size & 1);
   }
-  if (!fmt) w.Error = "no fmt chunk";
-  else if (w.Data.empty()) w.Error = "no samples";
-  else w.Valid = true;
+  if (!fmt)
+    w.Error = "no fmt chunk";
+  else if (w.Data.empty())
+    w.Error = "no samples";
+  else
+    w.Valid = true;
   return w;
 }
 

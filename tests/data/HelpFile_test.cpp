@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "settings/Folders.h"

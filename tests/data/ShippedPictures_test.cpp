@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "settings/Settings.h"
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(AllGrades, GradePictureTest, ::testing::ValuesIn(GradeF
 TEST(GradePictures, EveryGradeLooksDifferent) {
   for (size_t i = 0; i < std::size(GradeFiles); ++i)
     for (size_t j = i + 1; j < std::size(GradeFiles); ++j)
-      EXPECT_FALSE(SameImage(Load(BuildPath("Pictures/") + GradeFiles[i]), Load(BuildPath("Pictures/") + GradeFiles[j])))
+      EXPECT_FALSE(
+          SameImage(Load(BuildPath("Pictures/") + GradeFiles[i]), Load(BuildPath("Pictures/") + GradeFiles[j])))
           << GradeFiles[i] << " and " << GradeFiles[j];
 }
 

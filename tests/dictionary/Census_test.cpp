@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The census of a dictionary file against opening it: where the census is
 // taken it must show what opening shows; where opening has more to say, it
 // must not be taken.
@@ -22,8 +24,9 @@ class Census : public DictTest {
     d.Params.WriteInteger("UTK", UTK);
     d.Params.WriteText("DESCRIPTION", "Words\r\nand more words");
     d.Params.WriteValue("AUTHOR", "Someone");
-    const int32_t stats[][2] = {{qsNew, 0}, {qsNew, 1},  {qsNew, 3},      {qsNew, 7},      {qsLearning, 0},
-                                {qsLearning, 2}, {qsLearning, 5}, {qsLearned, 4}, {9, 0}, {-1, 3}, {qsNew, -2}};
+    const int32_t stats[][2] = {{qsNew, 0},      {qsNew, 1},      {qsNew, 3},      {qsNew, 7},
+                                {qsLearning, 0}, {qsLearning, 2}, {qsLearning, 5}, {qsLearned, 4},
+                                {9, 0},          {-1, 3},         {qsNew, -2}};
     for (int i = 0; i < static_cast<int>(std::size(stats)) && i < Count; ++i) {
       int32_t p = 0;
       EXPECT_TRUE(d.FindQuestion(Q(i), p));
@@ -66,9 +69,9 @@ TEST_F(Census, AgreesWithOpeningWhereItIsTaken) {
 }
 
 TEST_F(Census, LeavesToOpeningWhatOpeningMustTell) {
-  EXPECT_FALSE(Agrees(Prepared("zero.lxd", 20, 0, 3)));      // "The number must be between 1 and 10"
+  EXPECT_FALSE(Agrees(Prepared("zero.lxd", 20, 0, 3)));  // "The number must be between 1 and 10"
   EXPECT_FALSE(Agrees(Prepared("eleven.lxd", 20, 3, 11)));
-  EXPECT_FALSE(Agrees(MakeDict("fifteen.lxd", 15)));          // loads, but is not usable
+  EXPECT_FALSE(Agrees(MakeDict("fifteen.lxd", 15)));  // loads, but is not usable
   EXPECT_FALSE(Agrees(Path("missing.lxd")));
   const std::string whole = ReadFile(MakeDict("cut.lxd", 20));
   WriteFile(Path("cut.lxd"), whole.substr(0, whole.size() - 7));

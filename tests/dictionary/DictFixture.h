@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small dictionaries for the tests, made through the dictionary's own API,
 // in a fresh folder per test.
@@ -11,16 +13,15 @@
 #include <string>
 
 #include "dictionary/ProgressProcs.h"
-#include "engine/ByteStream.h"
 #include "dictionary/SmartDict.h"
+#include "engine/ByteStream.h"
 #include "tests/support/FakePrompt.h"
 
 class DictTest : public testing::Test {
  protected:
   void SetUp() override {
-    Dir = std::filesystem::path(testing::TempDir()) /
-          ("lexidrill_" + std::to_string(::getpid()) + "_" +
-           testing::UnitTest::GetInstance()->current_test_info()->name());
+    Dir = std::filesystem::path(testing::TempDir()) / ("lexidrill_" + std::to_string(::getpid()) + "_" +
+                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir);
     SetDefaultProgressProcs();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Queries and single-question editing.
 
 #include "DictFixture.h"
@@ -44,7 +46,8 @@ TEST_F(Editing, AddTrimsAndUpdateKeepsCommentAndStatistics) {
   EXPECT_EQ(q.Comment, "");
   EXPECT_EQ(q.RightInRow, 1);
   EXPECT_EQ(q.ShowCount, 1);
-  EXPECT_EQ(Prompt.Texts(), (std::vector<std::string>{"New question successfully added", "Question was sucessfully updated"}));
+  EXPECT_EQ(Prompt.Texts(),
+            (std::vector<std::string>{"New question successfully added", "Question was sucessfully updated"}));
   EXPECT_EQ(Dict->RecordCount(), 17);
 }
 
@@ -70,9 +73,10 @@ TEST_F(Editing, RefusedEdits) {
   EXPECT_FALSE(none.AddOrUpdateQuestion("q", "a", ""));
   EXPECT_FALSE(none.DeleteQuestion("q"));
   none.ClearStatistics();
-  EXPECT_EQ(Prompt.Texts(), (std::vector<std::string>{"Update error: can't initialize dictionary",
-                                "Delete error: can't initialize dictionary",
-                                "An error occured while trying to clear statistics: no words in dictonary"}));
+  EXPECT_EQ(Prompt.Texts(),
+            (std::vector<std::string>{"Update error: can't initialize dictionary",
+                                      "Delete error: can't initialize dictionary",
+                                      "An error occured while trying to clear statistics: no words in dictonary"}));
 }
 
 TEST_F(Editing, CaseMattersInQuestions) {
@@ -108,8 +112,8 @@ TEST_F(Editing, FindByPrefix) {
     std::string Question;  // what Info holds afterwards
   };
   // Questions q100..q115 sit at positions 0..15.
-  const TCase cases[] = {{"q10", true, 0, "q100"},  {"q105", true, 5, "q105"}, {"q11", true, 10, "q110"},
-                         {"q1055", false, 6, "q106"}, {"a", false, 0, "q100"},  {"r", false, 0, ""},
+  const TCase cases[] = {{"q10", true, 0, "q100"},    {"q105", true, 5, "q105"}, {"q11", true, 10, "q110"},
+                         {"q1055", false, 6, "q106"}, {"a", false, 0, "q100"},   {"r", false, 0, ""},
                          {"", false, 0, ""},          {"Q", false, 0, "q100"}};
   for (const TCase& c : cases) {
     TQuestionInfo q;

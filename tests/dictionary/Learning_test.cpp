@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning statistics, thresholds and the drawing of questions and variants.
 
 #include <set>
@@ -255,10 +257,9 @@ TEST_F(Learning, ThresholdSweeps) {
     int32_t Status, RightInRow, ToStatus, ToRightInRow;
   };
   // Lowering NTK from 5 to 2, then UTK from 5 to 3.
-  const TCase cases[] = {{qsNew, 0, qsNew, 0},           {qsNew, 1, qsNew, 1},
-                         {qsNew, 2, qsLearned, 0},       {qsNew, 4, qsLearned, 0},
-                         {qsLearning, 2, qsLearning, 2}, {qsLearning, 3, qsLearned, 0},
-                         {qsLearning, 9, qsLearned, 0},  {qsLearned, 6, qsLearned, 6}};
+  const TCase cases[] = {{qsNew, 0, qsNew, 0},          {qsNew, 1, qsNew, 1},           {qsNew, 2, qsLearned, 0},
+                         {qsNew, 4, qsLearned, 0},      {qsLearning, 2, qsLearning, 2}, {qsLearning, 3, qsLearned, 0},
+                         {qsLearning, 9, qsLearned, 0}, {qsLearned, 6, qsLearned, 6}};
   Dict->SetNTK(5);
   Dict->SetUTK(5);
   for (size_t i = 0; i < std::size(cases); ++i) Set(Q(static_cast<int>(i)), cases[i].Status, cases[i].RightInRow);

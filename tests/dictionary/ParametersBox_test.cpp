@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/ParametersBox.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,9 @@ namespace {
 
 const std::string Sep(TParametersBox::PieceSeparator);
 
-TMemoryStream StreamOf(const std::string& Bytes) { return TMemoryStream(std::vector<uint8_t>(Bytes.begin(), Bytes.end())); }
+TMemoryStream StreamOf(const std::string& Bytes) {
+  return TMemoryStream(std::vector<uint8_t>(Bytes.begin(), Bytes.end()));
+}
 std::string BytesOf(const TMemoryStream& S) { return std::string(S.Bytes().begin(), S.Bytes().end()); }
 
 TEST(ParametersBox, NormalizesNames) {
@@ -129,9 +133,17 @@ TEST(ParametersBox, WritesTheTableFileLayout) {
   box.WriteValue("A", "B");
   TMemoryStream out;
   ASSERT_TRUE(box.WriteTo(out));
-  const std::string expected = std::string("\x03" "BVR\x04\x02\x0C\x0C\x02\xFF\x00\x03\x00\x00\x00", 15) + "Created" +
-                               std::string("\x03\x00\x00\x00", 4) + "by" + std::string("\x01\x00\x00\x00", 4) +
-                               "Zubrovel Kantrix" + std::string("\x01\x00\x00\x00\x01" "A\x01" "B\xFF", 9);
+  const std::string expected = std::string(
+                                   "\x03"
+                                   "BVR\x04\x02\x0C\x0C\x02\xFF\x00\x03\x00\x00\x00",
+                                   15) +
+                               "Created" + std::string("\x03\x00\x00\x00", 4) + "by" +
+                               std::string("\x01\x00\x00\x00", 4) + "Zubrovel Kantrix" +
+                               std::string(
+                                   "\x01\x00\x00\x00\x01"
+                                   "A\x01"
+                                   "B\xFF",
+                                   9);
   EXPECT_EQ(BytesOf(out), expected);
   EXPECT_EQ(expected.size(), 57u);
 }
@@ -173,9 +185,13 @@ TEST(ParametersBox, LimitedReadTakesAtMost250Entries) {
 
 TEST(ParametersBox, RefusesWhatIsNoParametersBlock) {
   // A table of another structure (one 32-bit field) and plain garbage.
-  const std::string otherTable = std::string("\x03" "BVR\x04\x01\x04\x02\xFF\x00\x03\x00\x00\x00", 14) + "Created" +
-                                 std::string("\x03\x00\x00\x00", 4) + "by" + std::string("\x01\x00\x00\x00", 4) +
-                                 "Zubrovel Kantrix" + std::string("\x01\x00\x00\x00\x07\x00\x00\x00\xFF", 9);
+  const std::string otherTable = std::string(
+                                     "\x03"
+                                     "BVR\x04\x01\x04\x02\xFF\x00\x03\x00\x00\x00",
+                                     14) +
+                                 "Created" + std::string("\x03\x00\x00\x00", 4) + "by" +
+                                 std::string("\x01\x00\x00\x00", 4) + "Zubrovel Kantrix" +
+                                 std::string("\x01\x00\x00\x00\x07\x00\x00\x00\xFF", 9);
   for (const std::string& bytes : {otherTable, std::string("not a table at all"), std::string()}) {
     TMemoryStream s = StreamOf(bytes);
     TParametersBox box;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, loading, saving and releasing dictionary files.
 
 #include <sys/stat.h>
@@ -181,7 +183,7 @@ TEST_F(SmartDictFile, SaveKeepsPermissionsAndWritesWordsCount) {
   TSmartDict d(file, false);
   d.AddOrUpdateQuestion("extra", "x", "");
   EXPECT_TRUE(d.SaveToFile(file, false));
-  struct stat st{};
+  struct stat st {};
   ::stat(file.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   TMemoryStream in = StreamOf(ReadFile(file));
@@ -236,10 +238,10 @@ TEST_F(SmartDictFile, SaveThatCannotCreateReleasesOnRequest) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("adir")));
   EXPECT_FALSE(d.SaveToFile(unwritable, true));
   EXPECT_EQ(d.Table, nullptr);
-  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
-                                "Dictionary save error: can't create file \"" + unwritable + "\"",
-                                "Dictionary save error: can't create file \"" + Path("adir") + "\"",
-                                "Dictionary save error: can't create file \"" + unwritable + "\""}));
+  EXPECT_EQ(prompt.Texts(),
+            (std::vector<std::string>{"Dictionary save error: can't create file \"" + unwritable + "\"",
+                                      "Dictionary save error: can't create file \"" + Path("adir") + "\"",
+                                      "Dictionary save error: can't create file \"" + unwritable + "\""}));
 }
 
 TEST_F(SmartDictFile, ReportsLoadAndSaveProgress) {

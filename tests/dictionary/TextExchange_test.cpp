@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export to and import from text files.
 
 #include "DictFixture.h"
@@ -8,7 +10,8 @@ namespace {
 
 std::string Records(int From, int To, const std::string& Suffix = "") {
   std::string t;
-  for (int i = From; i < To; ++i) t += "iq" + std::to_string(100 + i) + "\r\nia" + std::to_string(100 + i) + Suffix + "\r\n";
+  for (int i = From; i < To; ++i)
+    t += "iq" + std::to_string(100 + i) + "\r\nia" + std::to_string(100 + i) + Suffix + "\r\n";
   return t;
 }
 
@@ -65,8 +68,8 @@ TEST_F(TextExchange, ExportFailures) {
   TSmartDict none(Path("missing.lxd"), false);
   Prompt.Shown.clear();
   EXPECT_FALSE(none.ExportToText(Path("x.txt"), false, false, false));
-  EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{"Can't export to file \"" + Path("x.txt") +
-                                                     "\": there is no files in dictonary"});
+  EXPECT_EQ(Prompt.Texts(),
+            std::vector<std::string>{"Can't export to file \"" + Path("x.txt") + "\": there is no files in dictonary"});
   d.ReleaseWithoutSaving();
 }
 
@@ -156,7 +159,8 @@ TEST_F(TextExchange, MergeKeepsTheDictionaryVersionAndReplaceDropsIt) {
 }
 
 TEST_F(TextExchange, RepeatedQuestionsAsk) {
-  const std::string text = Records(0, 16) + "iq103\r\nB\r\n" + "iq103\r\nia103\r\n" + "iq104\r\nC\r\n" + "iq105\r\nD\r\n";
+  const std::string text =
+      Records(0, 16) + "iq103\r\nB\r\n" + "iq103\r\nia103\r\n" + "iq104\r\nC\r\n" + "iq105\r\nD\r\n";
   const std::string file = Text("dup.txt", text);
   const auto question = [&](const std::string& Q, int Line, const std::string& Stored, const std::string& New) {
     return "Can't import to file \"" + file + "\" - \"" + Q + "\" already exists in line " + std::to_string(Line) +
@@ -218,10 +222,10 @@ TEST_F(TextExchange, StatisticsLinesAreChecked) {
   std::string text;
   for (int i = 0; i < 16; ++i) {
     std::string stats = "1\r\n4\r\n9\r\n";
-    if (i == 1) stats = "7\r\n4\r\n9\r\n";    // no such status
-    if (i == 2) stats = "2\r\n-1\r\n9\r\n";   // negative count
+    if (i == 1) stats = "7\r\n4\r\n9\r\n";   // no such status
+    if (i == 2) stats = "2\r\n-1\r\n9\r\n";  // negative count
     if (i == 3) stats = "2\r\n1\r\n-9\r\n";
-    if (i == 4) stats = "2\r\n6\r\n1\r\n";    // reaches the thresholds: swept
+    if (i == 4) stats = "2\r\n6\r\n1\r\n";  // reaches the thresholds: swept
     text += "iq" + std::to_string(100 + i) + "\r\nia\r\n" + stats;
   }
   TSmartDict d(Path("new.lxd"), true);
@@ -281,7 +285,9 @@ TEST_F(TextExchange, BreakOffAndProgress) {
   const std::string file = Text("t.txt", Records(0, 20));
   std::vector<std::string> calls;
   auto& pp = ProgressProcs();
-  pp.BeginProgressKeepForms = [&](const std::string& C, int32_t Steps) { calls.push_back("begin " + C + " " + std::to_string(Steps)); };
+  pp.BeginProgressKeepForms = [&](const std::string& C, int32_t Steps) {
+    calls.push_back("begin " + C + " " + std::to_string(Steps));
+  };
   pp.ProgressStep = [&](const std::string& T, int32_t Min, int32_t Max, int32_t) {
     calls.push_back("step " + T + " " + std::to_string(Min) + ".." + std::to_string(Max));
   };
@@ -303,8 +309,8 @@ TEST_F(TextExchange, BreakOffAndProgress) {
   pp.ProgressText = [](const std::string&) { return true; };
   EXPECT_TRUE(d.ImportFromText(file, false, false, false));
   EXPECT_EQ(calls, (std::vector<std::string>{"begin Importing file 1", "step Creating dictionary image 0..0", "end",
-                                             "begin Importing 2", "step Moving from. 0..19", "step Releasing memory. 0..19",
-                                             "step Releasing memory. 0..-1", "end"}));
+                                             "begin Importing 2", "step Moving from. 0..19",
+                                             "step Releasing memory. 0..19", "step Releasing memory. 0..-1", "end"}));
   d.ReleaseWithoutSaving();
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +62,19 @@ TEST(TextLines, IntegerLines) {
     bool Ok;
     int32_t Value;
   };
-  const TCase cases[] = {{"0", true, 0},           {"17", true, 17},        {"-3", true, -3},
-                         {"+5", true, 5},          {"2147483647", true, INT32_MAX},
-                         {"-2147483648", true, INT32_MIN},                 {"2147483648", false, 0},
-                         {"", false, 0},           {"+", false, 0},         {"-", false, 0},
-                         {"+-1", false, 0},        {"1x", false, 0},        {" 1", false, 0},
+  const TCase cases[] = {{"0", true, 0},
+                         {"17", true, 17},
+                         {"-3", true, -3},
+                         {"+5", true, 5},
+                         {"2147483647", true, INT32_MAX},
+                         {"-2147483648", true, INT32_MIN},
+                         {"2147483648", false, 0},
+                         {"", false, 0},
+                         {"+", false, 0},
+                         {"-", false, 0},
+                         {"+-1", false, 0},
+                         {"1x", false, 0},
+                         {" 1", false, 0},
                          {"abc", false, 0}};
   for (const TCase& c : cases) {
     TLineReader r(c.Line + "\r\n");

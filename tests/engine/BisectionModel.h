@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A deliberately plain model of a table's indexes: one sorted vector per
 // index, searched and filled by straightforward bisection and an outward scan
@@ -11,7 +13,7 @@
 #include "engine/RecordTable.h"
 
 class TBisectionModel {
-public:
+ public:
   // Keys are compared through T.Compare (the field comparisons are tested on their own).
   explicit TBisectionModel(const TRecordTable& T) : FTable(T), FIndexes(T.IndexCount()) {}
 
@@ -26,8 +28,10 @@ public:
     while (lo <= hi) {
       int32_t mid = (lo + hi) / 2;
       int c = FTable.Compare(Index, V[mid]->data(), Key);
-      if (c < 0) lo = mid + 1;
-      else if (c > 0) hi = mid - 1;
+      if (c < 0)
+        lo = mid + 1;
+      else if (c > 0)
+        hi = mid - 1;
       else {
         int32_t q = mid;
         if (Mode == dpFirst) {
@@ -87,7 +91,7 @@ public:
     return Insert(NewBytes, Placement);
   }
 
-private:
+ private:
   const TRecordTable& FTable;
   std::vector<std::vector<const TRec*>> FIndexes;
   std::vector<std::unique_ptr<TRec>> FOwned;

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The storage behind an index against a plain vector: positions, identity
 // look-ups and key prefixes through growth, chunk splits and merges.
+
+#include "engine/PositionIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +11,6 @@
 #include <memory>
 #include <random>
 #include <vector>
-
-#include "engine/PositionIndex.h"
 
 namespace {
 
@@ -34,7 +36,10 @@ TEST(PositionIndex, MatchesAVectorThroughSplitsAndMerges) {
         // Often at the ends or one place, as sorted filing does; otherwise anywhere.
         const uint32_t Where = Rng() % 4;
         const int32_t N = static_cast<int32_t>(Model.size());
-        const int32_t Pos = Where == 0 ? N : Where == 1 ? 0 : Where == 2 ? N / 2 : static_cast<int32_t>(Rng() % (N + 1));
+        const int32_t Pos = Where == 0   ? N
+                            : Where == 1 ? 0
+                            : Where == 2 ? N / 2
+                                         : static_cast<int32_t>(Rng() % (N + 1));
         const uint64_t Key = Rng();
         Index.InsertAt(Pos, Rec, Key);
         Model.insert(Model.begin() + Pos, {Rec, Key});

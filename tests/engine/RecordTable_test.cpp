@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/RecordTable.h"
 
 #include <gtest/gtest.h>
@@ -151,10 +153,25 @@ TEST(RecordTable, UniqueIndexRefusesAnEqualKeyAndChangesNothing) {
 // one another must still sort by their bytes, shorter first.
 TEST(RecordTable, TextKeysSortByTheirBytesAroundThePrefixLength) {
   using namespace std::string_literals;
-  const std::vector<std::string> Texts = {
-      "", "a", "abcdef", "abcdef\0"s, "abcdefg", "abcdefg\0"s, "abcdefgh", "abcdefgi", "abcdefg\xff",
-      "abcdeff", "abcdeg", "abcdefghijklmnop", "abcdefghijklmnoq", "\xff\xff\xff\xff\xff\xff\xff",
-      "\xff\xff\xff\xff\xff\xff\xff\xff", "\0\0\0\0\0\0\0"s, "\0\0\0\0\0\0\0\0"s, "\x01", "zzzzzzz"};
+  const std::vector<std::string> Texts = {"",
+                                          "a",
+                                          "abcdef",
+                                          "abcdef\0"s,
+                                          "abcdefg",
+                                          "abcdefg\0"s,
+                                          "abcdefgh",
+                                          "abcdefgi",
+                                          "abcdefg\xff",
+                                          "abcdeff",
+                                          "abcdeg",
+                                          "abcdefghijklmnop",
+                                          "abcdefghijklmnoq",
+                                          "\xff\xff\xff\xff\xff\xff\xff",
+                                          "\xff\xff\xff\xff\xff\xff\xff\xff",
+                                          "\0\0\0\0\0\0\0"s,
+                                          "\0\0\0\0\0\0\0\0"s,
+                                          "\x01",
+                                          "zzzzzzz"};
   std::vector<std::string> Sorted = Texts;
   std::sort(Sorted.begin(), Sorted.end());  // char_traits<char> compares as unsigned bytes
   std::mt19937 Rng(9);
@@ -337,8 +354,10 @@ TEST(RecordTable, PositionsMatchPlainBisection) {
         bool InModel = M.Insert(R.Data(), P);
         bool InTable = T->Insert(Index, R.Data(), P, Pos);
         ASSERT_EQ(InModel, InTable);
-        if (!InTable) R.Dispose();
-        else ASSERT_EQ(T->RecordAt(Index, Pos), T->RecordAt(Index, Pos));
+        if (!InTable)
+          R.Dispose();
+        else
+          ASSERT_EQ(T->RecordAt(Index, Pos), T->RecordAt(Index, Pos));
       } else if (Op < 8) {
         int32_t Index = static_cast<int32_t>(Rng() % 2);
         int32_t Pos = static_cast<int32_t>(Rng() % T->RecordCount());
@@ -376,8 +395,9 @@ TEST(RecordTable, PositionsMatchPlainBisection) {
         TDictRec K("k" + std::to_string(Rng() % 2000), static_cast<int32_t>(Rng() % Statuses), 0);
         for (TPlacement F : {dpAny, dpFirst, dpLast}) {
           int32_t A = -1, B = -1;
-          bool FA = F == dpAny ? T->Find(x, K.Data(), A) : F == dpFirst ? T->FindFirst(x, K.Data(), A)
-                                                                        : T->FindLast(x, K.Data(), A);
+          bool FA = F == dpAny     ? T->Find(x, K.Data(), A)
+                    : F == dpFirst ? T->FindFirst(x, K.Data(), A)
+                                   : T->FindLast(x, K.Data(), A);
           bool FB = M.Find(x, K.Data(), B, F);
           ASSERT_EQ(FA, FB);
           ASSERT_EQ(A, B);
@@ -403,7 +423,8 @@ TEST(RecordTable, AddAllFilesAsSuccessiveAdds) {
       Ptrs.push_back(R.Data());
     }
     std::vector<TDictRec> Copies;  // texts of their own for the second table
-    for (const void* P : Ptrs) Copies.emplace_back(QuestionOf(static_cast<const uint8_t*>(P)), StatusOf(static_cast<const uint8_t*>(P)));
+    for (const void* P : Ptrs)
+      Copies.emplace_back(QuestionOf(static_cast<const uint8_t*>(P)), StatusOf(static_cast<const uint8_t*>(P)));
     std::vector<const void*> CopyPtrs;
     for (TDictRec& C : Copies) CopyPtrs.push_back(C.Data());
     ASSERT_TRUE(All->AddAll(CopyPtrs));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged files and failing streams: never a crash, a hang or an allocation
 // out of proportion to the file; every failure is reported.
 
@@ -34,7 +36,10 @@ std::vector<uint8_t> NestedFile() {
 
 TEST(TableFileFaults, EveryTruncationFails) {
   auto File = NestedFile();
-  ASSERT_TRUE([&] { TMemoryStream S(File); return TRecordTable::LoadQuiet(S) != nullptr; }());
+  ASSERT_TRUE([&] {
+    TMemoryStream S(File);
+    return TRecordTable::LoadQuiet(S) != nullptr;
+  }());
   for (size_t Len = 0; Len < File.size(); ++Len) {
     std::vector<uint8_t> Cut(File.begin(), File.begin() + static_cast<std::ptrdiff_t>(Len));
     TMemoryStream S(Cut);

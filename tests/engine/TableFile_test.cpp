@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/TableFile.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +41,10 @@ std::vector<uint8_t> Header(int Version, const std::string& SD, const std::strin
   F.push_back(static_cast<uint8_t>(ID.size()));
   Append(F, ID);
   auto Number = [&](int32_t V) {
-    if (Version >= 3) AppendValue(F, V);
-    else AppendValue(F, static_cast<uint16_t>(V));
+    if (Version >= 3)
+      AppendValue(F, V);
+    else
+      AppendValue(F, static_cast<uint16_t>(V));
   };
   Number(Cap);
   if (Version > 0) Append(F, "Created");
@@ -59,8 +63,8 @@ TEST(TableFile, ParametersExampleByteForByte) {
   SetRefAt(Rec, 0, NewTextFrom("A"));
   SetRefAt(Rec, RefSize, NewTextFrom("B"));
   ASSERT_TRUE(T->Add(Rec));
-  std::vector<uint8_t> Expected = {0x03, 0x42, 0x56, 0x52, 0x04, 0x02, 0x0C, 0x0C, 0x02, 0xFF, 0x00,
-                                   0x03, 0x00, 0x00, 0x00};
+  std::vector<uint8_t> Expected = {0x03, 0x42, 0x56, 0x52, 0x04, 0x02, 0x0C, 0x0C,
+                                   0x02, 0xFF, 0x00, 0x03, 0x00, 0x00, 0x00};
   Append(Expected, "Created");
   Append(Expected, Bytes({3, 0, 0, 0}));
   Append(Expected, "by");
@@ -160,10 +164,12 @@ TEST(TableFile, FailuresOfTheHeader) {
     size_t At;
     uint8_t Value;
   } Cases[] = {
-      {CreatedAt + 6, 'D'}, {ByAt + 1, 'Y'}, {Sig + 15, 'X'},  // markers
-      {Cap, 0},                                                  // Capacity 0: Init refuses
-      {SD + 1, 17},                                              // a field code above 16
-      {SD + 4, 6},                                               // index on a missing field
+      {CreatedAt + 6, 'D'},
+      {ByAt + 1, 'Y'},
+      {Sig + 15, 'X'},  // markers
+      {Cap, 0},         // Capacity 0: Init refuses
+      {SD + 1, 17},     // a field code above 16
+      {SD + 4, 6},      // index on a missing field
   };
   for (const Case& C : Cases) {
     auto F = Good;
@@ -192,7 +198,8 @@ TEST(TableFile, ProgressOfLoad) {
   for (int i = 0; i < 4; ++i) AddDict(*T, "q" + std::to_string(i));
   TMemoryStream S(Saved(*T));
   std::vector<int32_t> Events;
-  auto L = TRecordTable::Load(S, [&] { Events.push_back(-1); }, [&](int32_t N) { Events.push_back(N); });
+  auto L = TRecordTable::Load(
+      S, [&] { Events.push_back(-1); }, [&](int32_t N) { Events.push_back(N); });
   ASSERT_TRUE(L);
   EXPECT_EQ(Events, (std::vector<int32_t>{4, -1, -1, -1, -1}));
   ASSERT_TRUE(L->OnProgressStep && L->OnProgressStart);
@@ -334,8 +341,10 @@ TEST(TableFile, TablesBackToBackAndUnseekableStreams) {
   ASSERT_TRUE(B->Save(S));
   for (bool Pipe : {false, true}) {
     std::unique_ptr<TByteStream> In;
-    if (Pipe) In = std::make_unique<TPipeStream>(S.Bytes());
-    else In = std::make_unique<TMemoryStream>(S.Bytes());
+    if (Pipe)
+      In = std::make_unique<TPipeStream>(S.Bytes());
+    else
+      In = std::make_unique<TMemoryStream>(S.Bytes());
     auto LA = TRecordTable::LoadQuiet(*In);
     auto LB = TRecordTable::LoadQuiet(*In);
     ASSERT_TRUE(LA && LB);
@@ -385,8 +394,7 @@ TEST(TableFile, RandomRoundTrips) {
     int Indexes = 1 + static_cast<int>(Rng() % 3);
     for (int x = 0; x < Indexes; ++x) {
       ID.push_back(static_cast<char>(x == 0 && Rng() % 2 ? 252 : 255));
-      for (int k = 0, n = 1 + static_cast<int>(Rng() % 2); k < n; ++k)
-        ID.push_back(static_cast<char>(Rng() % Fields));
+      for (int k = 0, n = 1 + static_cast<int>(Rng() % 2); k < n; ++k) ID.push_back(static_cast<char>(Rng() % Fields));
     }
     auto T = TRecordTable::Create(SD, ID, 1 + static_cast<int32_t>(Rng() % 5), 1 + static_cast<int32_t>(Rng() % 5));
     ASSERT_TRUE(T);
@@ -405,8 +413,10 @@ TEST(TableFile, RandomRoundTrips) {
       }
       if (!T->Add(Rec.data(), static_cast<TPlacement>(Rng() % 3))) {
         for (const TOwnedField& O : T->OwnedFields()) {
-          if (O.Code == fcText) DisposeText(TextAt(Rec.data(), O.Offset));
-          else DisposeCText(static_cast<char*>(RefAt(Rec.data(), O.Offset)));
+          if (O.Code == fcText)
+            DisposeText(TextAt(Rec.data(), O.Offset));
+          else
+            DisposeCText(static_cast<char*>(RefAt(Rec.data(), O.Offset)));
         }
       }
     }
@@ -444,11 +454,14 @@ struct TScanned {
 TScanned ScanBytes(const std::vector<uint8_t>& File) {
   TScanned R;
   TMemoryStream S(File);
-  R.Table = TRecordTable::Scan(S, [&](const uint8_t* Rec) {
-    R.Questions.push_back(QuestionOf(Rec));
-    R.Statuses.push_back(StatusOf(Rec));
-    R.Answers += TextAt(Rec, RefSize) != nullptr;
-  }, R.Filable);
+  R.Table = TRecordTable::Scan(
+      S,
+      [&](const uint8_t* Rec) {
+        R.Questions.push_back(QuestionOf(Rec));
+        R.Statuses.push_back(StatusOf(Rec));
+        R.Answers += TextAt(Rec, RefSize) != nullptr;
+      },
+      R.Filable);
   return R;
 }
 
@@ -486,7 +499,8 @@ TEST(TableScan, FailsWhereLoadFailsOnTheBytes) {
     TMemoryStream V(Cut);
     bool Filable = false;
     int Seen = 0;
-    const bool Scans = TRecordTable::Scan(V, [&](const uint8_t*) { ++Seen; }, Filable) != nullptr;
+    const bool Scans = TRecordTable::Scan(
+                           V, [&](const uint8_t*) { ++Seen; }, Filable) != nullptr;
     EXPECT_EQ(Scans, Loads) << "cut at " << Len;
     if (Scans) {
       EXPECT_TRUE(Filable) << "cut at " << Len;

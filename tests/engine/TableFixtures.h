@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the engine tests: the two table shapes of the
 // program, record building, and streams that fail on purpose.
@@ -32,7 +34,8 @@ inline std::unique_ptr<TRecordTable> MakeDict(int32_t Capacity = 10, int32_t Gro
 struct TDictRec {
   std::vector<uint8_t> Bytes;
   TDictRec(const std::string& Q, int32_t Status = 0, int32_t Right = 0, const std::string& A = "a",
-           const std::string& C = "") : Bytes(3 * RefSize + 12) {
+           const std::string& C = "")
+      : Bytes(3 * RefSize + 12) {
     SetRefAt(Bytes.data(), 0, NewTextFrom(Q));
     SetRefAt(Bytes.data(), RefSize, NewTextFrom(A));
     SetRefAt(Bytes.data(), 2 * RefSize, NewTextFrom(C));
@@ -69,7 +72,7 @@ inline std::vector<std::string> Questions(const TRecordTable& T, int32_t Index) 
 
 // A memory stream whose writes stop after Budget bytes (a full disk).
 class TShortWriteStream : public TMemoryStream {
-public:
+ public:
   explicit TShortWriteStream(size_t Budget) : FBudget(Budget) {}
   size_t Write(const void* Buffer, size_t N) override {
     size_t Take = std::min(N, FBudget);
@@ -77,13 +80,13 @@ public:
     return Take ? TMemoryStream::Write(Buffer, Take) : 0;
   }
 
-private:
+ private:
   size_t FBudget;
 };
 
 // A stream that cannot be positioned and does not know its size (a pipe).
 class TPipeStream : public TByteStream {
-public:
+ public:
   explicit TPipeStream(std::vector<uint8_t> Bytes) : FInner(std::move(Bytes)) {}
   size_t Read(void* Buffer, size_t N) override { return FInner.Read(Buffer, N); }
   size_t Write(const void* Buffer, size_t N) override { return FInner.Write(Buffer, N); }
@@ -92,6 +95,6 @@ public:
   int64_t Size() const override { return -1; }
   int64_t Consumed() const { return FInner.Position(); }
 
-private:
+ private:
   TMemoryStream FInner;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/AnswerRules.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +62,10 @@ TEST(AnswerRules, FocusMovesToNextOpenVariantAndWraps) {
     int expected;
   };
   const Case cases[] = {
-      {{1}, -1, 1, 2},           // next one up
-      {{1, 2}, 3, 1, 4},         // skips tried and hinted
-      {{4}, -1, 4, 0},           // last variant wraps to the first
-      {{3, 4}, 0, 3, 1},         // wraps past a hinted first variant
+      {{1}, -1, 1, 2},               // next one up
+      {{1, 2}, 3, 1, 4},             // skips tried and hinted
+      {{4}, -1, 4, 0},               // last variant wraps to the first
+      {{3, 4}, 0, 3, 1},             // wraps past a hinted first variant
       {{0, 1, 2, 3, 4}, -1, 2, -1},  // none left
   };
   for (const Case& k : cases) {
@@ -91,10 +93,8 @@ TEST(AnswerRules, EffectFinishedDecisions) {
     TAfterEffect expected;
   };
   const Case cases[] = {
-      {ekWrong, true, true, 1, 30, aeNothing},
-      {ekHint, true, true, 1, 30, aeNextQuestion},
-      {ekRight, false, true, 1, 30, aeNextQuestion},
-      {ekRight, true, false, 1, 30, aeNextQuestion},
+      {ekWrong, true, true, 1, 30, aeNothing},       {ekHint, true, true, 1, 30, aeNextQuestion},
+      {ekRight, false, true, 1, 30, aeNextQuestion}, {ekRight, true, false, 1, 30, aeNextQuestion},
       {ekRight, true, true, 30, 30, aeNextQuestion},  // attempts = MaxQCount never pauses
       {ekRight, true, true, 7, 30, aeUnitAnswer},
   };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "exam/BlinkRules.h"
@@ -24,12 +26,10 @@ TEST(BlinkRules, AnswerMakesLearned) {
     bool expected;
   };
   const Case cases[] = {
-      {{true, true, false, 9, 10, 5}, true},    // new: 9 + 1 reaches NTK
-      {{true, true, false, 8, 10, 5}, false},
-      {{true, false, true, 4, 10, 5}, true},    // learning: against UTK
-      {{true, false, true, 3, 10, 5}, false},
-      {{true, false, false, 50, 1, 1}, false},  // already learned
-      {{false, true, false, 9, 10, 5}, false},  // question not found
+      {{true, true, false, 9, 10, 5}, true},                                             // new: 9 + 1 reaches NTK
+      {{true, true, false, 8, 10, 5}, false},  {{true, false, true, 4, 10, 5}, true},    // learning: against UTK
+      {{true, false, true, 3, 10, 5}, false},  {{true, false, false, 50, 1, 1}, false},  // already learned
+      {{false, true, false, 9, 10, 5}, false},                                           // question not found
   };
   for (const Case& k : cases) EXPECT_EQ(AnswerMakesLearned(k.q), k.expected) << k.q.RightInRow;
 }
@@ -51,17 +51,15 @@ TEST(SizeRule, HeightSnapsToNearestStep) {
     int expectedStep, expectedDh;
   };
   const Case cases[] = {
-      {2, 14, 2, 0},     // inside the dead band
-      {2, -14, 2, 0},
-      {2, 15, 3, 20},    // 15 is enough to move, step 3 is nearest
-      {2, 16, 3, 20},    // the Ctrl+Down key
-      {2, -16, 1, -20},  // the Ctrl+Up key
-      {2, 50, 4, 40},    // 40 is nearer than 60
-      {2, 30, 3, 20},    // tie between 20 and 40 goes to the lower step
-      {2, 500, 8, 120},  // clamps at the top step
-      {2, -500, 0, -45},
-      {8, 40, 8, 0},     // cannot grow at step 8
-      {0, -40, 0, 0},    // cannot shrink at step 0
+      {2, 14, 2, 0},                      // inside the dead band
+      {2, -14, 2, 0},    {2, 15, 3, 20},  // 15 is enough to move, step 3 is nearest
+      {2, 16, 3, 20},                     // the Ctrl+Down key
+      {2, -16, 1, -20},                   // the Ctrl+Up key
+      {2, 50, 4, 40},                     // 40 is nearer than 60
+      {2, 30, 3, 20},                     // tie between 20 and 40 goes to the lower step
+      {2, 500, 8, 120},                   // clamps at the top step
+      {2, -500, 0, -45}, {8, 40, 8, 0},   // cannot grow at step 8
+      {0, -40, 0, 0},                     // cannot shrink at step 0
   };
   for (const Case& k : cases) {
     TResizeRequest r{341, 300, 341, 300 + k.dh, k.step, 5};

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/UnitRules.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +46,16 @@ TEST_P(UnitSequence, PausesAfterAUnitOfRightAnswers) {
   EXPECT_EQ(unit, c.UnitCountAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, UnitSequence,
-    ::testing::Values(
-        TSequenceCase{"FiveRight", "RRRRR", 5, "nnnnP", 0},
-        TSequenceCase{"WrongAndHintsDoNotCount", "WRHRWWRHHRWR", 5, ".nnn..nnnn.P", 0},
-        TSequenceCase{"UnitsRepeat", "RRRRRRRRRRR", 5, "nnnnPnnnnPn", 1},
-        TSequenceCase{"UnitOfOne", "RWRH", 1, "P.Pn", 0},
-        TSequenceCase{"LastAttemptNeitherCountsNorPauses", "RRRRLR", 5, "nnnnnP", 0},
-        TSequenceCase{"LastAttemptAsFifth", "RRRRL", 5, "nnnnn", 4},
-        TSequenceCase{"UnitBelowOneActsAsOne", "RR", 0, "PP", 0}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Units, UnitSequence,
+                         ::testing::Values(TSequenceCase{"FiveRight", "RRRRR", 5, "nnnnP", 0},
+                                           TSequenceCase{"WrongAndHintsDoNotCount", "WRHRWWRHHRWR", 5, ".nnn..nnnn.P",
+                                                         0},
+                                           TSequenceCase{"UnitsRepeat", "RRRRRRRRRRR", 5, "nnnnPnnnnPn", 1},
+                                           TSequenceCase{"UnitOfOne", "RWRH", 1, "P.Pn", 0},
+                                           TSequenceCase{"LastAttemptNeitherCountsNorPauses", "RRRRLR", 5, "nnnnnP", 0},
+                                           TSequenceCase{"LastAttemptAsFifth", "RRRRL", 5, "nnnnn", 4},
+                                           TSequenceCase{"UnitBelowOneActsAsOne", "RR", 0, "PP", 0}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(UnitRules, WithoutUnitsOrQuestionsRightAnswersNeverCount) {
   for (bool units : {false, true}) {
@@ -80,9 +81,9 @@ struct TPauseCase {
 
 TEST(UnitRules, PauseLengths) {
   const TPauseCase cases[] = {
-      {3, 0, 180000}, {0, 1, 1000}, {1, 30, 90000}, {0, 59, 59000},
-      {99, 99, 6039000},  // seconds above 59 are accepted from the settings
-      {0, 0, 0},          {-1, 5, 5000},
+      {3, 0, 180000}, {0, 1, 1000},      {1, 30, 90000},
+      {0, 59, 59000}, {99, 99, 6039000},  // seconds above 59 are accepted from the settings
+      {0, 0, 0},      {-1, 5, 5000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.Min) + ":" + std::to_string(c.Sec));

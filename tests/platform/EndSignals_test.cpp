@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/EndSignals.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <csignal>
-
-#include "platform/qt/EndSignals.h"
 
 namespace {
 
@@ -40,7 +42,9 @@ TEST(EndSignals, SignalsInARowEndOnce) {
 TEST(EndSignals, FormerHandlingComesBack) {
   struct sigaction Before {};
   sigaction(SIGTERM, nullptr, &Before);
-  { TEndSignals Guard([] {}); }
+  {
+    TEndSignals Guard([] {});
+  }
   struct sigaction After {};
   sigaction(SIGTERM, nullptr, &After);
   EXPECT_EQ(After.sa_handler, Before.sa_handler);

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/HotKey.h"
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <QMenu>
-#include <xcb/xcb.h>
-#include <gtest/gtest.h>
 
-#include "platform/HotKey.h"
 #include "platform/qt/QtTray.h"
 #include "platform/qt/X11HotKey.h"
 
@@ -14,9 +18,10 @@ TEST(HotKey, OnlyLettersWithModifiersAreValid) {
     uint32_t Modifiers, Key;
     bool Valid;
   } cases[] = {
-      {3, 90, true},  {1, 65, true},  {7, 77, true},  {4, 'Q', true},
-      {0, 90, false},  // a bare letter would be taken from every program
-      {3, 64, false}, {3, 91, false}, {3, 'z', false}, {8, 90, false}, {3 | 8, 90, false},
+      {3, 90, true},  {1, 65, true},      {7, 77, true},
+      {4, 'Q', true}, {0, 90, false},  // a bare letter would be taken from every program
+      {3, 64, false}, {3, 91, false},     {3, 'z', false},
+      {8, 90, false}, {3 | 8, 90, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.Modifiers) + "+" + std::to_string(c.Key));
@@ -28,8 +33,7 @@ TEST(HotKey, WindowsModifierBitsMapToXMasks) {
   EXPECT_EQ(X11ModifierMask(hmAlt), XCB_MOD_MASK_1);
   EXPECT_EQ(X11ModifierMask(hmControl), XCB_MOD_MASK_CONTROL);
   EXPECT_EQ(X11ModifierMask(hmShift), XCB_MOD_MASK_SHIFT);
-  EXPECT_EQ(X11ModifierMask(hmAlt | hmControl | hmShift),
-            XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT);
+  EXPECT_EQ(X11ModifierMask(hmAlt | hmControl | hmShift), XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT);
 }
 
 TEST(HotKey, WithoutAnXServerRegistrationFailsQuietly) {

@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/MessageBoxPrompt.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "platform/qt/MessageBoxPrompt.h"
 #include "platform/qt/QtFileDialog.h"
 
 namespace {

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/qt/QtSettingsStore.h"
 #include "settings/CommandLine.h"
@@ -54,8 +57,9 @@ TEST_F(SettingsFileTest, SettingsRoundTripThroughTheFile) {
 
 TEST_F(SettingsFileTest, ValuesOfAnotherKindReadAsMissing) {
   QDir().mkpath(Dir.filePath("Kelvane"));
-  WriteFile("[General]\nMaxQCount=50\nStartUpDict=a, b\nImportValue=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
-            "ExportFName=plain\n[Old]\nx=1\n");
+  WriteFile(
+      "[General]\nMaxQCount=50\nStartUpDict=a, b\nImportValue=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+      "ExportFName=plain\n[Old]\nx=1\n");
   TQtSettingsStore store(Path);
   EXPECT_EQ(store.ReadString("MaxQCount"), "50");
   EXPECT_EQ(store.ReadString("StartUpDict"), std::nullopt);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -5,7 +8,6 @@
 #include <QHostInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSingleInstance.h"

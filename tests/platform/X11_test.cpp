@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Against a real X server only (scripts/test.d/x11-tray runs these under
 // Xvfb with a window manager and an XEmbed tray); skipped elsewhere.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
-#include <gtest/gtest.h>
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 
 #include "platform/qt/QtTray.h"
 #include "platform/qt/Taskbar.h"
@@ -18,7 +21,9 @@ namespace {
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-void Xdotool(const QStringList& Args) { ASSERT_EQ(QProcess::execute("xdotool", Args), 0) << Args.join(' ').toStdString(); }
+void Xdotool(const QStringList& Args) {
+  ASSERT_EQ(QProcess::execute("xdotool", Args), 0) << Args.join(' ').toStdString();
+}
 
 TEST(X11, CallUpKeyFromAnotherProgramReachesUsWithAndWithoutNumLock) {
   if (!OnX11()) GTEST_SKIP() << "needs X11";
@@ -48,9 +53,9 @@ TEST(X11, KeyHeldByAnotherProgramIsRefused) {
   xcb_key_symbols_t* syms = xcb_key_symbols_alloc(other);
   xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, 'y');
   ASSERT_NE(codes, nullptr);
-  xcb_generic_error_t* error = xcb_request_check(
-      other, xcb_grab_key_checked(other, 0, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT, codes[0],
-                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+  xcb_generic_error_t* error =
+      xcb_request_check(other, xcb_grab_key_checked(other, 0, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT, codes[0],
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
   EXPECT_EQ(error, nullptr);
   std::free(error);
   std::free(codes);

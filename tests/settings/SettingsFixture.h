@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every settings test starts from a fresh record, a known install folder, an
 // unparsed command line and an empty key.

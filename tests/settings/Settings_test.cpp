@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Settings.h"
 
 #include "SettingsFixture.h"
@@ -144,8 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TStoredCase{"MaxQCount", "abc", false}, TStoredCase{"MaxQCount", " 30", false},
                       TStoredCase{"MaxQCount", "0x20", false}, TStoredCase{"MaxQCount", "99999999999", false},
                       TStoredCase{"CurQFont", "", true}, TStoredCase{"CurAFont", "garbage", true},
-                      TStoredCase{"CurAIFont", "1\x01" "2\x01" "3\x01" "F\x01" "10\x01" "0\x01" "0\x01" "0", true},
-                      TStoredCase{"CurAHFont", "1\x01" "2\x01" "3\x01" "F\x01" "x\x01" "0\x01" "0\x01" "0\x01" "0", true},
+                      TStoredCase{"CurAIFont",
+                                  "1\x01"
+                                  "2\x01"
+                                  "3\x01"
+                                  "F\x01"
+                                  "10\x01"
+                                  "0\x01"
+                                  "0\x01"
+                                  "0",
+                                  true},
+                      TStoredCase{"CurAHFont",
+                                  "1\x01"
+                                  "2\x01"
+                                  "3\x01"
+                                  "F\x01"
+                                  "x\x01"
+                                  "0\x01"
+                                  "0\x01"
+                                  "0\x01"
+                                  "0",
+                                  true},
                       TStoredCase{"CurAHLFont", "broken", false}));
 
 TEST_F(SettingsTest, MissingValuesTakeTheirOwnDefaults) {
@@ -166,7 +187,9 @@ TEST_F(SettingsTest, MissingValuesTakeTheirOwnDefaults) {
 TEST_F(SettingsTest, UndecodableHighlightFontKeepsItsDefault) {
   Settings.CurAFont.Size = 14;
   StoreValidSettings();
-  Store.Values["CurAHLFont"] = "1\x01" "2";
+  Store.Values["CurAHLFont"] =
+      "1\x01"
+      "2";
   Settings = TSettings();
   LoadSettings(Store);
   EXPECT_EQ(Settings.CurAFont.Size, 14);  // not reset
@@ -226,7 +249,8 @@ TEST(FontStrings, Decodes) {
   ASSERT_TRUE(g);
   EXPECT_EQ(g->Name.size(), 255u);
   EXPECT_EQ(g->Name, longFace.substr(0, 255));
-  auto h = StringToFont(Font9("1", "0", "0", "\xC3\xA9" + std::string(253, 'x') + "\xC3\xA9", "10", "0", "0", "0", "0"));
+  auto h =
+      StringToFont(Font9("1", "0", "0", "\xC3\xA9" + std::string(253, 'x') + "\xC3\xA9", "10", "0", "0", "0", "0"));
   ASSERT_TRUE(h);
   EXPECT_EQ(h->Name.size(), 255u);
 }

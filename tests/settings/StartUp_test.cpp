@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/StartUp.h"
 
-#include "tests/support/FakePrompt.h"
 #include "SettingsFixture.h"
 #include "platform/SingleInstance.h"
+#include "tests/support/FakePrompt.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/UserCopy.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "tests/support/FakePrompt.h"
-#include "settings/UserCopy.h"
 
 namespace fs = std::filesystem;
 
@@ -33,8 +36,10 @@ class UserCopy : public ::testing::Test {
     setenv("XDG_DATA_HOME", (Root / "data").c_str(), 1);
   }
   void TearDown() override {
-    if (HadData) setenv("XDG_DATA_HOME", FormerData.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (HadData)
+      setenv("XDG_DATA_HOME", FormerData.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     fs::remove_all(Root);
   }
   // Every folder can be written but the install folder.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted prompt for tests: records every box shown and answers from a
 // queue (the safe answer once the queue is empty). Installs itself for its

@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -6,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "OptionsTestSupport.h"
@@ -85,7 +88,8 @@ TEST_F(AboutTest, OnlyTheProgramBoxHasCreditLines) {
 }
 
 TEST_F(AboutTest, BothNameTheProgramAndItsVersion) {
-  EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(ProgramVersion()).hasMatch()) << ProgramVersion().toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(ProgramVersion()).hasMatch())
+      << ProgramVersion().toStdString();
   for (bool program : {false, true}) {
     auto box = Make(program);
     EXPECT_EQ(box->findChild<QLabel*>("lbProgram")->text(), "Lexidrill");

@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DictOpt.h"
+
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -11,8 +15,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "OptionsTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixture of the dictionary windows: the dictionary tests' fresh folder,
 // quiet progress and scripted prompt, plus dictionaries of chosen questions.

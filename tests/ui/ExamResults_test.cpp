@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ExamResults.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
@@ -6,7 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "OptionsTestSupport.h"
 #include "charting/BarChart.h"
@@ -172,8 +175,10 @@ TEST_F(ResultsTest, PicturesComeFromTheInstallFolderOrAreDrawnWhenMissing) {
   EXPECT_EQ(TExamResults::GradePictureFile(4), Settings.InstallDir + "Pictures/grade-2.png");
   EXPECT_EQ(TExamResults::GradePictureFile(7), TExamResults::GradePictureFile(4));
 
-  const std::pair<TExamTotals, int> cases[] = {{Totals(30, 30, 0, 0), 0}, {Totals(30, 21, 6, 3), 1},
-                                               {Totals(30, 15, 15, 0), 2}, {Totals(30, 10, 20, 0), 3},
+  const std::pair<TExamTotals, int> cases[] = {{Totals(30, 30, 0, 0), 0},
+                                               {Totals(30, 21, 6, 3), 1},
+                                               {Totals(30, 15, 15, 0), 2},
+                                               {Totals(30, 10, 20, 0), 3},
                                                {Totals(30, 3, 27, 0), 4}};
   for (const auto& [totals, cat] : cases) {
     SCOPED_TRACE(cat);

@@ -1,13 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window on a dictionary of 20 questions, with scripted tray, call-up
 // key, pause timer, file dialog, prompt, sounds and dialogs: nothing modal is
 // ever shown and every timer step is taken by the test.
 
-#include <QApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,9 +29,8 @@
 class FormMainTest : public ::testing::Test {
  public:
   void SetUp() override {
-    Dir = std::filesystem::path(testing::TempDir()) /
-          ("lexidrill_fm_" + std::to_string(::getpid()) + "_" +
-           testing::UnitTest::GetInstance()->current_test_info()->name());
+    Dir = std::filesystem::path(testing::TempDir()) / ("lexidrill_fm_" + std::to_string(::getpid()) + "_" +
+                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir);
     ResetSettings();

@@ -1,6 +1,7 @@
-#include "ui/FormMain.h"
-
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormMainFixture.h"
+#include "ui/FormMain.h"
 
 namespace {
 

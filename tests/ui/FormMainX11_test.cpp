@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real X server: the call-up key ends a unit pause and
 // a size dragged by the window manager snaps to a size step. Run under Xvfb
 // by scripts/test.d/x11-tray, skipped elsewhere.

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormMain.h"
 
 #include <QFrame>
 #include <QImage>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextBrowser>
 #include <fstream>
 
@@ -83,9 +85,9 @@ TEST_F(FormMainTest, ExaminationOfTenByClicksAndKeysCountsAndEndsWithTheResults)
 }
 
 TEST_F(FormMainTest, AWrongPanelIsDisabledKeepsItsLookAndPassesTheFocusOn) {
-  Settings.CurAIBGColor = 0x0000FF;        // red
-  Settings.CurAIFont.Color = 0xFF0000;     // blue
-  Settings.CurAHLBGColor = 0x00FF00;       // green
+  Settings.CurAIBGColor = 0x0000FF;     // red
+  Settings.CurAIFont.Color = 0xFF0000;  // blue
+  Settings.CurAHLBGColor = 0x00FF00;    // green
   TFormMain& w = MakeShown();
   const int n = w.AnswerPanelCount();
   // The last variant when it is wrong: the focus wraps to the first one.
@@ -199,8 +201,8 @@ TEST_F(FormMainTest, PanelsFitTheSizeStepExactly) {
   EXPECT_EQ(w.QuestionFrame()->height(), QuestionPanelHeight(2));
   EXPECT_EQ(w.AnswersFrame()->height(), AnswerPanelHeight(2) * 7 + 4);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(w.AnswerPanel(i)->geometry(), QRect(2, AnswerPanelHeight(2) * i + 2, w.AnswersFrame()->width() - 4,
-                                                  AnswerPanelHeight(2)));
+    EXPECT_EQ(w.AnswerPanel(i)->geometry(),
+              QRect(2, AnswerPanelHeight(2) * i + 2, w.AnswersFrame()->width() - 4, AnswerPanelHeight(2)));
   }
   EXPECT_EQ(w.width(), 600);
   // The status panels side by side, the last one filling the rest.
@@ -346,8 +348,8 @@ TEST_F(FormMainTest, CreatingADictionaryAddsTheExtensionAndRefusesTheOpenOne) {
   w.mnCreateDictClick();
   EXPECT_TRUE(std::filesystem::exists(Dir / "fresh.lxd"));
   ASSERT_FALSE(Prompts.Shown.empty());
-  EXPECT_EQ(Prompts.Shown.back().Text,
-            "Dictionary successfully created in file \"" + (Dir / "fresh.lxd").string() + "\". Do you want to open it?");
+  EXPECT_EQ(Prompts.Shown.back().Text, "Dictionary successfully created in file \"" + (Dir / "fresh.lxd").string() +
+                                           "\". Do you want to open it?");
   EXPECT_EQ(Prompts.Shown.back().Buttons, unsigned(dbOk | dbCancel));
   EXPECT_EQ(Settings.StartUpDict, DictFile);
   // A name with an extension is taken as it is; OK opens the new dictionary.
@@ -552,7 +554,8 @@ TEST_P(FormMainProgress, DictionaryOperationsReportThroughTheRightBracket) {
     EXPECT_TRUE(begun.empty());
     EXPECT_EQ(quiet, 3);
   } else {
-    EXPECT_EQ(begun, (std::vector<std::string>{"Opening dictionary 1", "Changing dictionary 3", "Closing dictionary 2"}));
+    EXPECT_EQ(begun,
+              (std::vector<std::string>{"Opening dictionary 1", "Changing dictionary 3", "Closing dictionary 2"}));
     EXPECT_EQ(quiet, 0);
     EXPECT_EQ(ends, 3);
     EXPECT_GT(steps, 0);

@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/NewQuestion.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
@@ -6,7 +10,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "DictWindowsFixture.h"
 #include "ui/ViewDict.h"
@@ -138,7 +141,8 @@ TEST_F(NewQuestionTest, DeleteAsksFirst) {
   Prompts.Shown.clear();
   Prompts.Answers = {dbYes};
   QTest::mouseClick(Form->btDelete, Qt::LeftButton);
-  EXPECT_EQ(Prompts.Texts(), (std::vector<std::string>{"Remove the question \"dog\"?", "Question was sucesfully removed"}));
+  EXPECT_EQ(Prompts.Texts(),
+            (std::vector<std::string>{"Remove the question \"dog\"?", "Question was sucesfully removed"}));
   int32_t p = 0;
   EXPECT_FALSE(Dict->FindQuestion("dog", p));
   ExpectUnknown();

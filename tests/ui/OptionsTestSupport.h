@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes for the choosers of the option dialogs: each answers from what the
 // test put in and counts its calls; they install themselves for their lifetime.

@@ -1,16 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Options.h"
+
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "OptionsTestSupport.h"
 #include "tests/support/FakePrompt.h"

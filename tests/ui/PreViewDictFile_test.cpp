@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PreViewDictFile.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
@@ -10,14 +14,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <fstream>
 
 #include "DictWindowsFixture.h"
 #include "dictionary/DictionaryFolder.h"
-#include "platform/FileDialog.h"
 #include "engine/ByteStream.h"
+#include "platform/FileDialog.h"
 #include "settings/CommandLine.h"
 #include "settings/FileDialogs.h"
 #include "settings/Settings.h"
@@ -106,8 +108,9 @@ TEST_F(ChooserTest, ListsDictionariesSortedByNameIgnoringCaseWithCountsAndDetail
   EXPECT_EQ(Column(*f, 0), (std::vector<std::string>{"A.lxd", "b.lxd", "c.lxd"}));
   EXPECT_EQ(Column(*f, 1), (std::vector<std::string>{"17", "3", "5"}));
   EXPECT_EQ(Column(*f, 2), (std::vector<std::string>{"Ay", "Bee", "Sea"}));
-  EXPECT_EQ(f->Details(), (std::vector<std::string>{"Ay", "Author of A.lxd", "Comment of A.lxd", "Bee", "Author of b.lxd",
-                                                    "Comment of b.lxd", "Sea", "Author of c.lxd", "Comment of c.lxd"}));
+  EXPECT_EQ(f->Details(),
+            (std::vector<std::string>{"Ay", "Author of A.lxd", "Comment of A.lxd", "Bee", "Author of b.lxd",
+                                      "Comment of b.lxd", "Sea", "Author of c.lxd", "Comment of c.lxd"}));
   EXPECT_EQ(f->Files->horizontalHeaderItem(0)->text(), "Dictionary file name");
   EXPECT_EQ(f->Files->horizontalHeaderItem(1)->text(), "Count");
   EXPECT_EQ(f->Files->horizontalHeaderItem(2)->text(), "Description");

@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "tests/support/FakePrompt.h"
 #include "dictionary/ProgressProcs.h"
+#include "tests/support/FakePrompt.h"
 #include "ui/LexidrillVisualLittle.h"
 #include "ui/MultiPartVisual.h"
 

@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit pause with the real tray icon and call-up key; run under Xvfb by
 // scripts/test.d/x11-tray, skipped elsewhere.
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "platform/qt/QtTray.h"
 #include "platform/qt/Taskbar.h"

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrayController.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "TrayFakes.h"
 
@@ -170,8 +173,8 @@ TEST_F(TrayControllerTest, HotKeyRegistrationReleasesFirst) {
   Key->Taken = true;  // ignored without a message; the tray still works
   Controller->RegisterHotKey(true, 6, 65);
   EXPECT_FALSE(Key->IsRegistered());
-  EXPECT_EQ(Key->Calls, (std::vector<std::string>{"unregister", "register 3 90", "unregister", "unregister",
-                                                   "register 6 65"}));
+  EXPECT_EQ(Key->Calls,
+            (std::vector<std::string>{"unregister", "register 3 90", "unregister", "unregister", "register 6 65"}));
   Controller->BeginPause(1, 0);
   Tray->LeftPress();
   EXPECT_EQ(Questions, 1);

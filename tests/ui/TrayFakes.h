@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted tray, call-up key and pause timer for the window tests.
 
@@ -20,15 +22,23 @@ class TFakeTray final : public TTray {
     return FShown;
   }
   void SetTip(const std::string& NewTip) override { Tip = NewTip; }
-  void Remove() override { FShown = false; ++Removes; }
+  void Remove() override {
+    FShown = false;
+    ++Removes;
+  }
   bool IsShown() const override { return FShown; }
   void SetMenu(const std::vector<TTrayMenuItem>& NewItems) override { Items = NewItems; }
 
-  void LeftPress() { if (OnLeftPress) OnLeftPress(); }
+  void LeftPress() {
+    if (OnLeftPress) OnLeftPress();
+  }
   // Runs the menu entry of that name; false when there is none.
   bool Choose(const std::string& Name) {
     for (auto& item : Items)
-      if (item.Name == Name && item.Action) { item.Action(); return true; }
+      if (item.Name == Name && item.Action) {
+        item.Action();
+        return true;
+      }
     return false;
   }
 
@@ -48,9 +58,14 @@ class TFakeHotKey final : public THotKey {
     FRegistered = !Taken && IsValidHotKey(Modifiers, VirtualKey);
     return FRegistered;
   }
-  void Unregister() override { Calls.push_back("unregister"); FRegistered = false; }
+  void Unregister() override {
+    Calls.push_back("unregister");
+    FRegistered = false;
+  }
   bool IsRegistered() const override { return FRegistered; }
-  void Press() { if (OnPressed) OnPressed(); }
+  void Press() {
+    if (OnPressed) OnPressed();
+  }
 
   bool Taken = false;
   std::vector<std::string> Calls;
@@ -61,9 +76,17 @@ class TFakeHotKey final : public THotKey {
 
 class TFakePauseTimer final : public TPauseTimer {
  public:
-  void Start(int64_t Ms) override { Running = true; Starts.push_back(Ms); }
+  void Start(int64_t Ms) override {
+    Running = true;
+    Starts.push_back(Ms);
+  }
   void Stop() override { Running = false; }
-  void Fire() { if (Running && OnTimeout) { Running = false; OnTimeout(); } }
+  void Fire() {
+    if (Running && OnTimeout) {
+      Running = false;
+      OnTimeout();
+    }
+  }
 
   bool Running = false;
   std::vector<int64_t> Starts;

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ViewDict.h"
+
+#include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "DictWindowsFixture.h"
 
@@ -16,7 +19,9 @@ class ViewDictTest : public DictWindowsTest {
     if (v) v->show();
     return v;
   }
-  static void Key(TFormViewDict& V, Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) { QTest::keyClick(V.sgDict, K, M); }
+  static void Key(TFormViewDict& V, Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+    QTest::keyClick(V.sgDict, K, M);
+  }
   static void Type(TFormViewDict& V, const char* Letters) { QTest::keyClicks(V.sgDict, Letters); }
   static std::vector<std::string> Questions(TFormViewDict& V) {
     std::vector<std::string> q;
@@ -60,12 +65,11 @@ TEST_F(ViewDictTest, FirstPageStartsAtTheStartText) {
     const char* Start;
     int32_t First;
   } cases[] = {
-      {"w105", 5},   // the question itself
-      {"w12", 20},   // the first question starting with it
-      {"w1055", 6},  // none starts with it: the next one in order
-      {"", 0},
-      {"zzz", 29},  // after the last question: the last one
-      {"a", 0},     // before the first question: the first one
+      {"w105", 5},                // the question itself
+      {"w12", 20},                // the first question starting with it
+      {"w1055", 6},               // none starts with it: the next one in order
+      {"", 0},      {"zzz", 29},  // after the last question: the last one
+      {"a", 0},                   // before the first question: the first one
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Start);
@@ -137,7 +141,8 @@ TEST_F(ViewDictTest, PageDownNearTheEnd) {
 
 TEST_F(ViewDictTest, LettersSearchTheQuestions) {
   std::vector<TFixtureQuestion> q;
-  for (const char* w : {"apple", "cat", "cow", "dig", "do", "dog", "dogma", "dot", "egg", "fig"}) q.push_back({w, "x", ""});
+  for (const char* w : {"apple", "cat", "cow", "dig", "do", "dog", "dogma", "dot", "egg", "fig"})
+    q.push_back({w, "x", ""});
   auto more = Numbered(20);  // w100..: more pages
   q.insert(q.end(), more.begin(), more.end());
   q.push_back({"zeta", "x", ""});

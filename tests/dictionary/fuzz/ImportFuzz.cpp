@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lexidrill developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Imports arbitrary bytes as a text file into a small dictionary. The first
 // byte picks the options, the second how the repeated-question dialog is
 // answered; the rest is the file.
