@@ -160,6 +160,22 @@ TEST_F(SmartDictFile, LoadFailuresAreReportedAndLeaveNoTable) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+TEST_F(SmartDictFile, AFolderNamedLikeADictionaryCannotBeOpened) {
+  const std::string folder = Path("x.lxd");
+  std::filesystem::create_directory(folder);
+  TFakePrompt prompt;
+  {
+    TSmartDict d(folder, false);
+    EXPECT_EQ(d.Table, nullptr);
+  }
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: can't open file \"" + folder + "\""});
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  TDictCensus census;
+  EXPECT_FALSE(TakeCensus(folder, census));
+  TDictFileEntry entry;
+  EXPECT_FALSE(ReadDictFileEntry(folder, entry));
+}
+
 TEST_F(SmartDictFile, ADamagedPieceCountOpensAtOnceWithThePiecesThereAre) {
   // The description's piece count damaged to the largest number: every
   // reader of the parameters block sees the two pieces the file holds.
