@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Lexidrill");
   SetDefaultProgressProcs();
   InstallVisualProgress();
-  if (!StartLexidrill()) {  // another copy runs
+  if (!StartLexidrill({argv + 1, argv + argc})) {  // another copy runs
     FinishLexidrill();
     return 0;
   }

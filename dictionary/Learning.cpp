@@ -18,6 +18,10 @@ namespace {
 // Random tries for one wrong variant before the remaining answers are scanned.
 constexpr int VariantTries = 32;
 
+// One more outcome on a counter of a question; a counter at the largest
+// value stays there.
+int32_t CountOneMore(int32_t Counter) { return Counter < INT32_MAX ? Counter + 1 : Counter; }
+
 // First position of index 1 whose (Status, RightInRow) is not below the
 // given pair. Index 1 is sorted by that pair, so this is a bisection.
 int32_t StatusBound(const TRecordTable& T, int32_t Status, int32_t RightInRow) {
@@ -156,7 +160,7 @@ void TSmartDict::RecordRight(std::string_view Question) {
   int32_t p = 0;
   if (!FindQuestion(Question, p)) return;
   uint8_t* r = Table->RecordAt(0, p);
-  const int32_t row = QInt(r, qfRightInRow) + 1;
+  const int32_t row = CountOneMore(QInt(r, qfRightInRow));
   int32_t status = QInt(r, qfStatus);
   if (status == qsNew && row >= NTK) {
     ++Totals.LearnedFromNew;
@@ -165,7 +169,7 @@ void TSmartDict::RecordRight(std::string_view Question) {
     ++Totals.LearnedFromLearning;
     status = qsLearned;
   }
-  SetStatistics(r, status, row, QInt(r, qfShowCount) + 1);
+  SetStatistics(r, status, row, CountOneMore(QInt(r, qfShowCount)));
   Table->Update(0, p, dpAny);
 }
 
@@ -173,7 +177,7 @@ void TSmartDict::RecordWrong(std::string_view Question) {
   int32_t p = 0;
   if (!FindQuestion(Question, p)) return;
   uint8_t* r = Table->RecordAt(0, p);
-  SetStatistics(r, qsLearning, 0, QInt(r, qfShowCount) + 1);
+  SetStatistics(r, qsLearning, 0, CountOneMore(QInt(r, qfShowCount)));
   Table->Update(0, p, dpAny);
 }
 

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/ParametersBox.h"
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+#include <vector>
+
 #include "dictionary/Records.h"
 #include "engine/ByteStream.h"
 #include "engine/RecordTable.h"
@@ -16,6 +21,15 @@ constexpr int ValueField = 1;
 TRecordTable* NewParamTable() { return TRecordTable::Create(ParamStructureDef, ParamIndexDef, 3, 3).release(); }
 
 std::string_view NameAt(const uint8_t* Rec) { return TextView(TextAt(Rec, ParamOffset(NameField))); }
+
+// The number of a long text's piece as its name writes it (decimal, no
+// leading zero); 0 for anything else.
+int32_t PieceNumber(std::string_view Digits) {
+  int32_t n = 0;
+  if (Digits.empty() || Digits[0] == '0') return 0;
+  auto [end, ec] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), n);
+  return ec == std::errc() && end == Digits.data() + Digits.size() ? n : 0;
+}
 
 }  // namespace
 
@@ -88,10 +102,23 @@ bool TParametersBox::WriteInteger(std::string_view Name, int32_t Value) {
 
 std::string TParametersBox::ReadText(std::string_view Name, std::string_view Default) const {
   const std::string base = NormalizeName(Name) + std::string(PieceSeparator);
-  int32_t n = ReadInteger(base, -1);
+  const int32_t n = ReadInteger(base, -1);
   if (n < 0) return std::string(Default);
+  // Only the pieces that exist are read (a missing one counts as empty): a
+  // damaged count must not cost one search per number up to it. Entries
+  // under NAME + PieceSeparator follow each other in name order.
+  std::vector<std::pair<int32_t, std::string_view>> pieces;
+  TNameKey key(base);
+  int32_t p = 0;
+  ParamTable->FindFirst(0, key.Key(), p);
+  for (const uint8_t* r; (r = ParamTable->RecordAt(0, p)) && NameAt(r).substr(0, base.size()) == base; ++p) {
+    const int32_t i = PieceNumber(NameAt(r).substr(base.size()));
+    if (i >= 1 && i <= n) pieces.emplace_back(i, TextView(TextAt(r, ParamOffset(ValueField))));
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string text;
-  for (int32_t i = 1; i <= n; ++i) text += ReadValue(base + std::to_string(i), {});
+  for (size_t k = 0; k < pieces.size(); ++k)
+    if (k == 0 || pieces[k].first != pieces[k - 1].first) text += pieces[k].second;
   return text;
 }
 

@@ -3,8 +3,17 @@
 #pragma once
 // Replaces a file in full or not at all: the bytes go to a temporary file in
 // the same folder, which is flushed, synced and then renamed over the target
-// (keeping the target's permissions). Until Commit succeeds the target stays
-// exactly as it was; a writer that is not committed removes its temporary.
+// (keeping the target's permissions, and its owner and group where the
+// process may set them). Until Commit succeeds the target stays exactly as it
+// was; a writer that is not committed removes its temporary. A target the
+// user may not write (settings/WriteAccess.h) is refused, never replaced. A
+// symbolic link is followed to the file it names, which need not exist yet.
+//
+// Temporaries are named after the target, NAME.tmp-XXXXXX, or for a name too
+// long for that, the name's start, '~' and a hash of the whole name, so that
+// they always fit the folder's name limit. A writer holds a lock on its
+// temporary; one of the target's own pattern that nobody holds was left by a
+// save that was killed, and Open removes it.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +28,8 @@ class TSafeFileWriter {
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
-  // Creates the temporary file; false when the folder cannot take it.
+  // Creates the temporary file; false when the target may not be replaced or
+  // the folder cannot take it.
   bool Open();
   // The write stream of the temporary file (after a successful Open).
   TByteStream& Stream();
@@ -33,7 +43,7 @@ class TSafeFileWriter {
   void Discard();
 
   class TOutStream;
-  std::string FTarget;
+  std::string FTarget;  // the file itself, links followed; "" for a loop of links
   std::string FTemp;
   std::unique_ptr<TOutStream> FStream;
 };

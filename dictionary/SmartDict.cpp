@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/Records.h"
 #include "dictionary/SafeFile.h"
 #include "engine/ByteStream.h"
 #include "engine/RecordTable.h"
+#include "engine/TableFile.h"
 #include "platform/Prompt.h"
 #include "settings/CommandLine.h"
 #include "settings/Settings.h"
@@ -53,22 +55,18 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-// Which of the two table layouts a stream starts with, read from the table
-// header without consuming it.
-enum TFirstTable { ftUnknown, ftParameters, ftOther };
-TFirstTable PeekFirstTable(TByteStream& In) {
-  char head[8];
-  size_t got = In.Read(head, sizeof head);
-  In.Seek(0);
-  if (got < 1) return ftUnknown;
+// The structure definition of the table file at the stream's position, read
+// without consuming it; "" when the stream holds none.
+std::string PeekStructureDef(TByteStream& In) {
+  const int64_t at = In.Position();
+  char head[5 + 256];
+  const size_t got = In.Read(head, sizeof head);
+  In.Seek(at);
   // Versioned files start with the magic and a version byte; version 0 starts with the structure.
-  bool versioned = got >= 5 && (std::string_view(head, 4) == std::string_view("\x03"
-                                                                              "BVR",
-                                                                              4) ||
-                                head[4] == 4);
-  size_t at = versioned ? 5 : 0;
-  if (got < at + 3) return ftOther;
-  return std::string_view(head + at, 3) == std::string_view("\x02\x0C\x0C", 3) ? ftParameters : ftOther;
+  const bool versioned = got >= 5 && (std::memcmp(head, TableFile::Magic, 4) == 0 || head[4] == 4);
+  const size_t from = versioned ? 5 : 0;
+  if (got <= from || got < from + 1 + static_cast<uint8_t>(head[from])) return {};
+  return std::string(head + from + 1, static_cast<uint8_t>(head[from]));
 }
 
 TRecordTable* LoadQuestions(TByteStream& In, TProgressStepProc Step, TProgressStartProc Start) {
@@ -124,7 +122,7 @@ void TSmartDict::LoadFromFile(const std::string& AFileName) {
   // A file whose first table is not a parameters block holds the question
   // table alone: it goes straight to the reading from the start.
   TByteStream& in = *file;
-  if (PeekFirstTable(in) == ftParameters) {
+  if (PeekStructureDef(in) == ParamStructureDef) {
     if (!Params.ReadFrom(in, false)) {
       Show(badFormat);
       return;
@@ -161,9 +159,12 @@ void TSmartDict::LoadFromFile(const std::string& AFileName) {
 bool TakeCensus(const std::string& FileName, TDictCensus& Census) {
   Census = TDictCensus{};
   std::unique_ptr<TFileStream> file = TFileStream::Open(FileName, fmRead);
-  if (!file || PeekFirstTable(*file) != ftParameters) return false;
+  if (!file || PeekStructureDef(*file) != ParamStructureDef) return false;
   TParametersBox params;
   if (!params.ReadFrom(*file, false)) return false;
+  // The scan hands over records before the table's shape is known: they are
+  // read through the question fields' offsets only when those are theirs.
+  if (PeekStructureDef(*file) != QuestionStructureDef) return false;
   GetDictInfo(&params, Census.Info);
   // As the constructor applies them after loading (a byte, as SetNTK takes it).
   Census.NTK = static_cast<uint8_t>(Census.Info.NTK);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,15 @@ using namespace rec;
 namespace {
 
 constexpr int32_t MaxTableRecords = 268435456;
+
+// Whether two names lead to one file: through links or other names of it,
+// or, for a file not made yet, to the same place.
+bool IsSameFile(const std::string& A, const std::string& B) {
+  std::error_code ea, eb;
+  if (std::filesystem::equivalent(A, B, ea)) return true;
+  const auto a = std::filesystem::weakly_canonical(A, ea), b = std::filesystem::weakly_canonical(B, eb);
+  return !ea && !eb && a == b;
+}
 
 void ReleaseWithProgress(TRecordTable*& T, const std::string& Caption) {
   auto& pp = ProgressProcs();
@@ -39,6 +49,10 @@ bool TSmartDict::ExportToText(const std::string& AFileName, bool WithComments, b
   const std::string head = "Can't export to file \"" + AFileName + "\": ";
   if (!Table) {
     Show(head + "there is no files in dictonary");
+    return false;
+  }
+  if (IsSameFile(AFileName, FileName)) {
+    Show(head + "it is the dictionary itself");
     return false;
   }
   TLineWriter out;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ByteStream.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 size_t TMemoryStream::Read(void* Buffer, size_t N) {
@@ -30,6 +32,12 @@ std::unique_ptr<TFileStream> TFileStream::Open(const std::string& Path, TFileMod
   const char* M = Mode == fmRead ? "rb" : Mode == fmCreate ? "w+b" : "r+b";
   std::FILE* F = std::fopen(Path.c_str(), M);
   if (!F) return nullptr;
+  // A folder opens for reading on this system, but it is no file to read.
+  struct stat St {};
+  if (::fstat(::fileno(F), &St) != 0 || S_ISDIR(St.st_mode)) {
+    std::fclose(F);
+    return nullptr;
+  }
   return std::unique_ptr<TFileStream>(new TFileStream(F));
 }
 

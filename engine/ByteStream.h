@@ -50,7 +50,7 @@ class TMemoryStream : public TByteStream {
 enum TFileMode : uint8_t { fmRead, fmCreate, fmReadWrite };
 
 // A stream over a file (stdio-buffered). Open returns nil when the file
-// cannot be opened; fmCreate creates or truncates it.
+// cannot be opened or is a folder; fmCreate creates or truncates it.
 class TFileStream : public TByteStream {
  public:
   static std::unique_ptr<TFileStream> Open(const std::string& Path, TFileMode Mode);

@@ -139,6 +139,9 @@ class TInput {
   // Leaves the stream right after the last byte consumed.
   bool Finish() { return !FBuffered || FStream.Seek(Tell()); }
 
+  // Set when a table nests deeper than MaxNesting: every level of the read fails.
+  bool TooDeep = false;
+
  private:
   bool Fill() {
     FStart += static_cast<int64_t>(FEnd);
@@ -494,8 +497,16 @@ class TTableReader {
     if (Code == fcTable) {
       uint16_t Marker;
       if (!In.Get(Marker)) return false;
-      if (Marker == TableFollows && Depth < MaxNesting)
-        SetRefAt(Slot, 0, Read(In, nullptr, nullptr, -1, Depth + 1).release());
+      if (Marker != TableFollows) return true;
+      // A nested table that fails reads as none and the read goes on, but one
+      // too deep to be read leaves no place to go on from: the whole load fails.
+      if (Depth >= MaxNesting) {
+        In.TooDeep = true;
+        return false;
+      }
+      auto Nested = Read(In, nullptr, nullptr, -1, Depth + 1);
+      if (In.TooDeep) return false;
+      SetRefAt(Slot, 0, Nested.release());
       return true;
     }
     int32_t Len;

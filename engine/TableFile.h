@@ -43,7 +43,7 @@ constexpr uint16_t NoTable = 254;
 constexpr uint16_t TableFollows = 240;
 constexpr uint16_t ForeignObject = 255;
 constexpr uint32_t SlotSize = 4;
-// Nested tables deeper than this are read as no table (a corrupt file could
+// Tables nested deeper than this fail the whole load (a corrupt file could
 // otherwise nest until the stack runs out).
 constexpr int MaxNesting = 32;
 

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/UserCopy.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,8 +9,6 @@
 #include "settings/Folders.h"
 
 namespace fs = std::filesystem;
-
-bool FolderIsWritable(const std::string& Folder) { return ::access(Folder.empty() ? "." : Folder.c_str(), W_OK) == 0; }
 
 std::string UserDictionaryFolder() {
   const char* Data = std::getenv("XDG_DATA_HOME");
@@ -23,7 +19,9 @@ std::string UserDictionaryFolder() {
 
 std::string DictionaryToOpen(const std::string& FileName, const std::function<bool(const std::string&)>& CanWrite) {
   std::error_code E;
-  if (!fs::is_regular_file(FileName, E) || CanWrite(ExtractFilePath(FileName))) return FileName;
+  if (!fs::is_regular_file(FileName, E)) return FileName;
+  const bool FolderWritable = CanWrite(ExtractFilePath(FileName));
+  if (FolderWritable && CanWrite(FileName)) return FileName;
   // The copy mirrors the whole path below the user's folder, so dictionaries
   // of one name in different folders never share a copy.
   const fs::path Source = fs::absolute(FileName, E).lexically_normal();
@@ -45,7 +43,7 @@ std::string DictionaryToOpen(const std::string& FileName, const std::function<bo
     fs::remove(Part, E);
     return FileName;
   }
-  Prompt().Message("The folder of the dictionary \"" + FileName +
+  Prompt().Message((FolderWritable ? "The dictionary \"" : "The folder of the dictionary \"") + FileName +
                        "\" cannot be written, so its learning statistics could not be saved there. They are kept in "
                        "your copy \"" +
                        Copy + "\", which opens from now on.",

@@ -31,15 +31,11 @@ TServices& Services() {
 
 }  // namespace
 
-bool StartLexidrill(const TLexidrillPaths& Paths) {
+bool StartLexidrill(std::vector<std::string> Arguments, const TLexidrillPaths& Paths) {
   TServices& s = Services();
   SetPrompt(&s.Prompt);
   SetSoundPlayer(&s.Player);
-
-  std::vector<std::string> args;
-  const QStringList all = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < all.size(); ++i) args.push_back(all[i].toStdString());
-  SetCommandLineArguments(std::move(args));
+  SetCommandLineArguments(std::move(Arguments));
 
   s.Instance = std::make_unique<TQtSingleInstance>(Paths.LockFile.isEmpty() ? TQtSingleInstance::DefaultLockPath()
                                                                             : Paths.LockFile);

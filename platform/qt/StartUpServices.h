@@ -4,8 +4,8 @@
 // How the program entry runs start-up and the end of the process with the
 // real services. Typical use in main():
 //
-//   QApplication app(argc, argv);
-//   if (!StartLexidrill()) { FinishLexidrill(); return 0; }  // another copy runs
+//   QApplication app(argc, argv);  // takes Qt's own options out of argv
+//   if (!StartLexidrill({argv + 1, argv + argc})) { FinishLexidrill(); return 0; }  // another copy runs
 //   QApplication::setApplicationDisplayName("Lexidrill");
 //   ... create the main window (titled "Lexidrill"), then
 //   PublishMainWindow(&mainWindow);  // later copies can bring it to the front
@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -30,7 +32,9 @@ struct TLexidrillPaths {
   QString ProgramFolder;  // empty: the folder of the executable
 };
 
-bool StartLexidrill(const TLexidrillPaths& Paths = {});
+// Arguments: the command line after the program name, the bytes main() got
+// (a file name need not be valid UTF-8, which Qt's own list cannot carry).
+bool StartLexidrill(std::vector<std::string> Arguments, const TLexidrillPaths& Paths = {});
 
 // Listens for second copies on behalf of Window under its current title.
 // BringToFront defaults to show, un-minimise, raise and activate.

@@ -274,6 +274,35 @@ TEST_F(Cli, ExportNeverWritesTheDictionary) {
   EXPECT_EQ(r.Err, "Can't export to file \"" + Path("no/dir/out.txt") + "\": open error\n");
 }
 
+TEST_F(Cli, ExportOntoTheDictionaryItselfIsRefused) {
+  const std::string file = MakeDict("d.lxd", 16);
+  const std::string before = Slurp(file);
+  std::filesystem::create_symlink("d.lxd", Path("link.lxd"));
+  for (const std::string& target : {file, Path("link.lxd")}) {
+    TRun r = Run({"export", file, target});
+    EXPECT_EQ(r.Status, 1) << target;
+    EXPECT_EQ(r.Err, "Can't export to file \"" + target + "\": it is the dictionary itself\n");
+    EXPECT_EQ(Slurp(file), before) << target;
+  }
+}
+
+TEST_F(Cli, FolderAndLinkInPlaceOfTheDictionary) {
+  // A folder named like a dictionary cannot be opened.
+  std::filesystem::create_directory(Path("x.lxd"));
+  TRun r = Run({"info", Path("x.lxd")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err, "Dictionary load error: can't open file \"" + Path("x.lxd") + "\"\n");
+  // An import through a link to no file yet makes the file the link names.
+  std::string text;
+  for (int i = 0; i < 16; ++i) text += "w" + std::to_string(i) + "\r\nx" + std::to_string(i) + "\r\n";
+  std::ofstream(Path("t.txt"), std::ios::binary) << text;
+  std::filesystem::create_symlink("made.lxd", Path("link.lxd"));
+  r = Run({"import", Path("link.lxd"), Path("t.txt")});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link.lxd")));
+  EXPECT_NE(Run({"info", Path("made.lxd")}).Out.find("questions: 16\n"), std::string::npos);
+}
+
 TEST_F(Cli, ImportAnswersTheRepeatedQuestion) {
   std::string text;
   for (int i = 0; i < 16; ++i) text += "w" + std::to_string(i) + "\r\nx" + std::to_string(i) + "\r\n";

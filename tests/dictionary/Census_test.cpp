@@ -79,6 +79,10 @@ TEST_F(Census, LeavesToOpeningWhatOpeningMustTell) {
   // The question table alone, without its parameters block.
   WriteFile(Path("bare.lxd"), whole.substr(ParamsEnd(whole)));
   EXPECT_FALSE(Agrees(Path("bare.lxd")));
+  // A second table of smaller records than questions (found by the fuzzer:
+  // the census read past them).
+  WriteFile(Path("twice.lxd"), whole.substr(0, ParamsEnd(whole)) + whole.substr(0, ParamsEnd(whole)));
+  EXPECT_FALSE(Agrees(Path("twice.lxd")));
 }
 
 }  // namespace

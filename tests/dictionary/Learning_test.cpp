@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Learning statistics, thresholds and the drawing of questions and variants.
 
+#include <climits>
 #include <set>
 
 #include "DictFixture.h"
@@ -138,6 +139,40 @@ TEST_F(Learning, OutcomeOfCards) {
   Dict->NextQuestion(card, true);
   EXPECT_EQ(Dict->Totals.Wrong, 0);
   EXPECT_EQ(Dict->Totals.Right, 1);
+}
+
+TEST_F(Learning, CountersStopAtTheLargestValue) {
+  // Counters as an import with statistics can leave them; the next outcome
+  // must not wrap them round.
+  constexpr int32_t Max = INT32_MAX;
+  struct TCase {
+    const char* Name;
+    int32_t Status, RightInRow, ShowCount;
+    bool Right;
+    int32_t ToStatus, ToRightInRow, ToShowCount;
+  };
+  const TCase cases[] = {
+      {"learned right", qsLearned, Max, Max, true, qsLearned, Max, Max},
+      {"new right", qsNew, Max, 9, true, qsLearned, Max, 10},
+      {"learning right", qsLearning, Max, Max, true, qsLearned, Max, Max},
+      {"other status right", 7, Max, Max - 1, true, 7, Max, Max},
+      {"one below right", qsLearned, Max - 1, Max - 1, true, qsLearned, Max, Max},
+      {"learned wrong", qsLearned, Max, Max, false, qsLearning, 0, Max},
+  };
+  for (const TCase& c : cases) {
+    Set(Q(7), c.Status, c.RightInRow, c.ShowCount);
+    ASSERT_TRUE(Dict->BeginExamination(10, 3));
+    TExamQuestion card;
+    ASSERT_TRUE(Dict->NextQuestion(card, false));
+    card.Question = Q(7);
+    card.CorrectIndex = 2;
+    card.Variants[c.Right ? 2 : 0].Tried = true;
+    ASSERT_TRUE(Dict->NextQuestion(card, true)) << c.Name;
+    const TQuestionInfo q = Info(Q(7));
+    EXPECT_EQ(q.Status, c.ToStatus) << c.Name;
+    EXPECT_EQ(q.RightInRow, c.ToRightInRow) << c.Name;
+    EXPECT_EQ(q.ShowCount, c.ToShowCount) << c.Name;
+  }
 }
 
 TEST_F(Learning, DrawOrderFollowsTheLearningPeriod) {

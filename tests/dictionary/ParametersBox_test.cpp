@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/ByteStream.h"
 
 namespace {
@@ -98,6 +101,30 @@ TEST(ParametersBox, TextDefaultsWhenCountAbsentOrNegative) {
   box.WriteInteger("X" + Sep, 2);  // a missing piece counts as empty
   box.WriteValue("X" + Sep + "2", "end");
   EXPECT_EQ(box.ReadText("X", "dflt"), "end");
+}
+
+TEST(ParametersBox, TextReadsOnlyThePiecesThatExist) {
+  // A damaged count must not mean one search per number up to it.
+  struct TCase {
+    const char* Name;
+    int32_t Count;
+    std::vector<std::pair<std::string, std::string>> Pieces;
+    std::string Text;
+  };
+  const TCase cases[] = {
+      {"huge count", 0x7FFFFFFF, {{"1", "a"}, {"2", "b"}}, "ab"},
+      {"last number", 0x7FFFFFFF, {{"2147483647", "z"}, {"1", "a"}}, "az"},
+      {"pieces past the count", 2, {{"1", "a"}, {"3", "c"}, {"10", "x"}}, "a"},
+      {"numbers in name order", 11, {{"1", "a"}, {"10", "j"}, {"11", "k"}, {"2", "b"}, {"9", "i"}}, "abijk"},
+      {"no number", 5, {{"01", "x"}, {"+2", "x"}, {"3x", "x"}, {"0", "x"}, {"4", "d"}}, "d"},
+  };
+  for (const TCase& c : cases) {
+    TParametersBox box;
+    box.WriteValue("DESCRIPTION2", "another text");
+    for (const auto& [number, piece] : c.Pieces) box.WriteValue("DESCRIPTION" + Sep + number, piece);
+    box.WriteInteger("DESCRIPTION" + Sep, c.Count);
+    EXPECT_EQ(box.ReadText("DESCRIPTION", "dflt"), c.Text) << c.Name;
+  }
 }
 
 TEST(ParametersBox, DictInfo) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "DictFixture.h"
+#include "dictionary/DictionaryFolder.h"
 #include "dictionary/SafeFile.h"
 #include "engine/RecordTable.h"
 
@@ -157,6 +158,56 @@ TEST_F(SmartDictFile, LoadFailuresAreReportedAndLeaveNoTable) {
   }
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: can't open file \"" + missing + "\""});
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(SmartDictFile, AFolderNamedLikeADictionaryCannotBeOpened) {
+  const std::string folder = Path("x.lxd");
+  std::filesystem::create_directory(folder);
+  TFakePrompt prompt;
+  {
+    TSmartDict d(folder, false);
+    EXPECT_EQ(d.Table, nullptr);
+  }
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: can't open file \"" + folder + "\""});
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  TDictCensus census;
+  EXPECT_FALSE(TakeCensus(folder, census));
+  TDictFileEntry entry;
+  EXPECT_FALSE(ReadDictFileEntry(folder, entry));
+}
+
+TEST_F(SmartDictFile, ADamagedPieceCountOpensAtOnceWithThePiecesThereAre) {
+  // The description's piece count damaged to the largest number: every
+  // reader of the parameters block sees the two pieces the file holds.
+  const std::string made = MakeDict("made.lxd", 20);
+  const std::string bytes = ReadFile(made);
+  const std::string description = std::string(255, 'd') + "end";
+  TParametersBox box;
+  box.WriteText("DESCRIPTION", description);
+  box.WriteInteger(std::string("DESCRIPTION") + std::string(TParametersBox::PieceSeparator), 0x7FFFFFFF);
+  box.WriteInteger("WORDSCOUNT", 20);
+  TMemoryStream head;
+  ASSERT_TRUE(box.WriteTo(head));
+  const std::string file = Path("damaged.lxd");
+  WriteFile(file, BytesOf(head) + bytes.substr(ParamsEnd(bytes)));
+
+  TFakePrompt prompt;
+  {
+    TSmartDict d(file, false);
+    TDictInfo info;
+    d.GetInfo(info);
+    EXPECT_EQ(info.Description, description);
+    EXPECT_EQ(d.QuestionCount(), 20);
+    d.ReleaseWithoutSaving();
+  }
+  TDictCensus census;
+  ASSERT_TRUE(TakeCensus(file, census));
+  EXPECT_EQ(census.Info.Description, description);
+  TDictFileEntry entry;
+  ASSERT_TRUE(ReadDictFileEntry(file, entry));
+  EXPECT_EQ(entry.Description, description);
+  EXPECT_EQ(entry.WordsCount, 20);
+  EXPECT_TRUE(prompt.Shown.empty());
 }
 
 TEST_F(SmartDictFile, DestroyingSavesTheStatistics) {

@@ -73,6 +73,30 @@ TEST_F(TextExchange, ExportFailures) {
   d.ReleaseWithoutSaving();
 }
 
+TEST_F(TextExchange, ExportOntoTheDictionaryItselfIsRefused) {
+  const std::string file = MakeDict("d.lxd", 16);
+  const std::string before = ReadFile(file);
+  std::filesystem::create_directory(Path("sub"));
+  std::filesystem::create_symlink("d.lxd", Path("link.lxd"));
+  std::filesystem::create_hard_link(file, Path("hard.lxd"));
+  TSmartDict d(file, false);
+  for (const std::string& target :
+       {file, Path("sub/../d.lxd"), Dir.string() + "//./d.lxd", Path("link.lxd"), Path("hard.lxd")}) {
+    Prompt.Shown.clear();
+    EXPECT_FALSE(d.ExportToText(target, true, true, false)) << target;
+    EXPECT_EQ(Prompt.Texts(),
+              std::vector<std::string>{"Can't export to file \"" + target + "\": it is the dictionary itself"});
+    EXPECT_EQ(ReadFile(file), before) << target;
+  }
+  EXPECT_TRUE(d.ExportToText(Path("out.txt"), false, false, false));
+  d.ReleaseWithoutSaving();
+  // A dictionary not saved yet is where it will be saved.
+  TSmartDict fresh(Path("new.lxd"), true);
+  EXPECT_FALSE(fresh.ExportToText(Path("sub/../new.lxd"), false, false, false));
+  EXPECT_FALSE(std::filesystem::exists(Path("new.lxd")));
+  fresh.ReleaseWithoutSaving();
+}
+
 TEST_F(TextExchange, ExportWriteErrorsAreReported) {
   TSmartDict d(MakeDict("d.lxd", 16), false);
   Prompt.Shown.clear();

@@ -159,4 +159,52 @@ TEST(TableFileFaults, DeepNestingStopsAtALimit) {
   EXPECT_LE(Levels, TableFile::MaxNesting + 1);
 }
 
+// Tables of one packed fcTable field, each but the last holding the next as
+// its only record: Tables tables in all.
+std::vector<uint8_t> Chain(int Tables) {
+  std::vector<uint8_t> F = {3, 'B', 'V', 'R', 4, 1, 14, 1, 254, 1, 0, 0, 0};
+  for (char c : std::string("Created")) F.push_back(static_cast<uint8_t>(c));
+  for (int b : {1, 0, 0, 0, int('b'), int('y'), Tables > 1 ? 1 : 0, 0, 0, 0}) F.push_back(static_cast<uint8_t>(b));
+  for (char c : std::string("Zubrovel Kantrix")) F.push_back(static_cast<uint8_t>(c));
+  for (int b : {1, 0, 0, 0}) F.push_back(static_cast<uint8_t>(b));
+  if (Tables > 1) {
+    F.push_back(240);
+    F.push_back(0);
+    auto Inner = Chain(Tables - 1);
+    F.insert(F.end(), Inner.begin(), Inner.end());
+  }
+  F.push_back(0xFF);
+  return F;
+}
+
+TEST(TableFileFaults, NestingDeeperThanTheReaderAllowsFailsTheLoad) {
+  struct TCase {
+    int Tables;
+    bool Loads;
+  };
+  for (const TCase& C : {TCase{TableFile::MaxNesting + 1, true}, TCase{TableFile::MaxNesting + 2, false},
+                         TCase{TableFile::MaxNesting + 40, false}}) {
+    // A reader that stopped at its limit would take the rest of the chain for
+    // terminators and load what is left of the file as something else.
+    auto F = Chain(C.Tables);
+    TMemoryStream S(F);
+    auto T = TRecordTable::LoadQuiet(S);
+    EXPECT_EQ(T != nullptr, C.Loads) << C.Tables << " tables";
+    int Levels = 0;
+    for (TRecordTable* X = T.get(); X;
+         X = X->RecordCount() ? static_cast<TRecordTable*>(RefAt(X->RecordAt(0, 0), 0)) : nullptr)
+      ++Levels;
+    if (C.Loads) {
+      EXPECT_EQ(Levels, C.Tables);
+      EXPECT_EQ(S.Position(), static_cast<int64_t>(F.size()));
+    }
+    TMemoryStream Again(F);
+    bool Filable = false;
+    EXPECT_EQ(TRecordTable::Scan(
+                  Again, [](const uint8_t*) {}, Filable) != nullptr,
+              C.Loads)
+        << C.Tables << " tables";
+  }
+}
+
 }  // namespace

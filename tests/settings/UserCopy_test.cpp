@@ -74,6 +74,28 @@ TEST_F(UserCopy, AReadOnlyDictionaryIsCopiedOnceAndTheCopyOpensAfterwards) {
   EXPECT_EQ(Prompt.Shown.size(), 1u);
 }
 
+TEST_F(UserCopy, AReadOnlyFileInAWritableFolderIsCopiedToo) {
+  // By the file's own mode, whoever runs the program (root included).
+  struct TCase {
+    fs::perms Mode;
+    bool Copied;
+  };
+  const fs::path Copy = Root / "data" / "Kelvane" / "Lexidrill" / Original.relative_path();
+  for (const TCase& C : {TCase{fs::perms::owner_read | fs::perms::group_read, true},
+                         TCase{fs::perms::owner_read | fs::perms::owner_write, false}}) {
+    fs::remove_all(Root / "data");
+    Prompt.Shown.clear();
+    fs::permissions(Original, C.Mode);
+    EXPECT_EQ(DictionaryToOpen(Original.string()), C.Copied ? Copy.string() : Original.string());
+    EXPECT_EQ(fs::exists(Copy), C.Copied);
+    ASSERT_EQ(Prompt.Shown.size(), C.Copied ? 1u : 0u);
+    if (C.Copied) {
+      EXPECT_EQ(Prompt.Shown[0].Text.rfind("The dictionary \"" + Original.string() + "\" cannot be written", 0), 0u);
+      EXPECT_TRUE((fs::status(Copy).permissions() & fs::perms::owner_write) != fs::perms::none);
+    }
+  }
+}
+
 TEST_F(UserCopy, DictionariesOfOneNameInTwoFoldersKeepTwoCopies) {
   fs::create_directories(Root / "install" / "Other");
   const fs::path Second = Root / "install" / "Other" / "lexidrill.lxd";
