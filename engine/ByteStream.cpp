@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ByteStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -29,13 +31,20 @@ bool TMemoryStream::Seek(int64_t Pos) {
 }
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& Path, TFileMode Mode) {
-  const char* M = Mode == fmRead ? "rb" : Mode == fmCreate ? "w+b" : "r+b";
-  std::FILE* F = std::fopen(Path.c_str(), M);
-  if (!F) return nullptr;
-  // A folder opens for reading on this system, but it is no file to read.
+  // Opened without blocking and checked before use: a FIFO or a device would
+  // otherwise wait for a writer for ever, and a folder opens for reading here.
+  const int Flags = (Mode == fmRead ? O_RDONLY : O_RDWR) | (Mode == fmCreate ? O_CREAT : 0) | O_NONBLOCK | O_CLOEXEC;
+  const int Fd = ::open(Path.c_str(), Flags, 0666);
+  if (Fd < 0) return nullptr;
   struct stat St {};
-  if (::fstat(::fileno(F), &St) != 0 || S_ISDIR(St.st_mode)) {
-    std::fclose(F);
+  if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode) || ::fcntl(Fd, F_SETFL, ::fcntl(Fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+      (Mode == fmCreate && ::ftruncate(Fd, 0) != 0)) {
+    ::close(Fd);
+    return nullptr;
+  }
+  std::FILE* F = ::fdopen(Fd, Mode == fmRead ? "rb" : "r+b");
+  if (!F) {
+    ::close(Fd);
     return nullptr;
   }
   return std::unique_ptr<TFileStream>(new TFileStream(F));

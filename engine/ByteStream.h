@@ -49,8 +49,9 @@ class TMemoryStream : public TByteStream {
 
 enum TFileMode : uint8_t { fmRead, fmCreate, fmReadWrite };
 
-// A stream over a file (stdio-buffered). Open returns nil when the file
-// cannot be opened or is a folder; fmCreate creates or truncates it.
+// A stream over a regular file (stdio-buffered). Open returns nil when the
+// file cannot be opened or is no regular file (a folder, FIFO or device);
+// fmCreate creates or truncates it.
 class TFileStream : public TByteStream {
  public:
   static std::unique_ptr<TFileStream> Open(const std::string& Path, TFileMode Mode);

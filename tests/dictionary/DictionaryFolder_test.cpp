@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "DictFixture.h"
 
@@ -38,6 +39,7 @@ TEST_F(DictionaryFolderScan, ListsDictionaryFilesOnlyWithTheirBlocks) {
   MakeDict("a.lxd.bak", 2);
   WriteFile(Path("broken.lxd"), "nothing");
   std::filesystem::create_directory(Path("dir.lxd"));
+  ASSERT_EQ(::mkfifo(Path("fifo.lxd").c_str(), 0600), 0);  // would block a plain open
   const std::vector<TDictFileEntry> found = ScanDictionaryFolder(Dir.string() + "/");
   std::vector<std::pair<std::string, int32_t>> listed;
   for (const auto& e : found) listed.emplace_back(e.Name, e.WordsCount);

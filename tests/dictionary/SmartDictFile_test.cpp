@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "DictFixture.h"
 #include "dictionary/DictionaryFolder.h"
 #include "dictionary/SafeFile.h"
@@ -160,20 +162,36 @@ TEST_F(SmartDictFile, LoadFailuresAreReportedAndLeaveNoTable) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
-TEST_F(SmartDictFile, AFolderNamedLikeADictionaryCannotBeOpened) {
-  const std::string folder = Path("x.lxd");
-  std::filesystem::create_directory(folder);
-  TFakePrompt prompt;
-  {
-    TSmartDict d(folder, false);
-    EXPECT_EQ(d.Table, nullptr);
+// Things named like a dictionary that are no file: opening gives the
+// can't-open message at once (a FIFO would otherwise wait for a writer for
+// ever) and leaves them as they were.
+TEST_F(SmartDictFile, WhatIsNoRegularFileCannotBeOpened) {
+  const struct {
+    const char* Name;
+    std::function<void(const std::string&)> Make;
+    std::filesystem::file_type Type;
+  } cases[] = {
+      {"x.lxd", [](const std::string& p) { std::filesystem::create_directory(p); },
+       std::filesystem::file_type::directory},
+      {"fifo.lxd", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = Path(c.Name);
+    c.Make(path);
+    TFakePrompt prompt;
+    {
+      TSmartDict d(path, false);
+      EXPECT_EQ(d.Table, nullptr);
+    }
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: can't open file \"" + path + "\""});
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.Type);
+    TDictCensus census;
+    EXPECT_FALSE(TakeCensus(path, census));
+    TDictFileEntry entry;
+    EXPECT_FALSE(ReadDictFileEntry(path, entry));
   }
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: can't open file \"" + folder + "\""});
-  EXPECT_TRUE(std::filesystem::is_directory(folder));
-  TDictCensus census;
-  EXPECT_FALSE(TakeCensus(folder, census));
-  TDictFileEntry entry;
-  EXPECT_FALSE(ReadDictFileEntry(folder, entry));
 }
 
 TEST_F(SmartDictFile, ADamagedPieceCountOpensAtOnceWithThePiecesThereAre) {
