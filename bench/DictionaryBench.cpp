@@ -14,7 +14,7 @@
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
-#include "dictionary/TextLines.h"
+#include "interchange/TextLines.h"
 #include "platform/Prompt.h"
 #include "settings/Settings.h"
 
@@ -177,11 +177,8 @@ void BM_SetNTKSweep(benchmark::State& State) {
   const std::string& text = TextFile(State.range(0));
   std::string withStats = BenchDir() + "/stats_" + std::to_string(State.range(0)) + ".txt";
   {
-    TLineReader in([&] {
-      std::string b;
-      ReadWholeFile(text, b);
-      return b;
-    }());
+    TLineReader in;
+    in.Open(text);
     TLineWriter out;
     out.Open(withStats);
     std::string q, a;
