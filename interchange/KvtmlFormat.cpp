@@ -34,6 +34,13 @@
 
 namespace {
 
+// libxml2 would print the failures it reports to us on standard error too.
+void IgnoreMessage(void*, const char*, ...) {}
+void StartLibxml() {
+  xmlInitParser();
+  xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+}
+
 const char* Chars(const xmlChar* S) { return reinterpret_cast<const char*>(S); }
 const xmlChar* Xml(const char* S) { return reinterpret_cast<const xmlChar*>(S); }
 
@@ -98,7 +105,7 @@ class TKvtmlReader final : public TRecordReader {
   }
 
   void Start() {
-    xmlInitParser();
+    StartLibxml();
     if (FXml) xmlFreeTextReader(FXml);
     FXml = xmlReaderForIO(ReadBytes, nullptr, this, nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOCDATA);
     if (FXml) xmlTextReaderSetStructuredErrorHandler(FXml, OnError, this);
@@ -122,6 +129,12 @@ class TKvtmlReader final : public TRecordReader {
     return id;
   }
 
+  // The line where the node at hand begins (the parser may have read on).
+  int64_t NodeLine() {
+    const xmlNodePtr node = xmlTextReaderCurrentNode(FXml);
+    return node ? xmlGetLineNo(node) : xmlTextReaderGetParserLineNumber(FXml);
+  }
+
   // rrEnd when the element needs nothing more.
   TReadResult StartElement(int Depth, TExchangeRecord& R) {
     const std::string_view name = Chars(xmlTextReaderConstLocalName(FXml));
@@ -130,7 +143,7 @@ class TKvtmlReader final : public TRecordReader {
       xmlChar* v = xmlTextReaderGetAttribute(FXml, Xml("version"));
       const bool kvtml2 = name == "kvtml" && v && Chars(v)[0] == '2';
       if (v) xmlFree(v);
-      if (!kvtml2) return Malformed("not a KVTML 2.0 file", xmlTextReaderGetParserLineNumber(FXml));
+      if (!kvtml2) return Malformed("not a KVTML 2.0 file", NodeLine());
       FRoot = true;
     } else if (Depth == 1) {
       FInEntries = name == "entries" && !empty;
@@ -138,7 +151,7 @@ class TKvtmlReader final : public TRecordReader {
       FQuestion.clear();
       FAnswer.clear();
       FComment.clear();
-      FEntryLine = xmlTextReaderGetParserLineNumber(FXml);
+      FEntryLine = NodeLine();
       FInEntry = !empty;
       if (empty) {  // an entry without translations: a record without texts
         Finish(R);
@@ -237,6 +250,7 @@ class TKvtmlWriter final : public TRecordWriter {
     Close();
     FFailed = false;
     FCount = 0;
+    StartLibxml();
     FFd = ::open(FileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (FFd < 0) return false;
     xmlOutputBufferPtr out = xmlOutputBufferCreateIO(WriteBytes, CloseFile, this, nullptr);
