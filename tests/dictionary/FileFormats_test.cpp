@@ -15,14 +15,6 @@
 
 namespace {
 
-TReadOptions Read(TExchangeFormat F, bool Comments = false, bool Stats = false) {
-  TReadOptions o;
-  o.Format = F;
-  o.WithComments = Comments;
-  o.WithStatistics = Stats;
-  return o;
-}
-
 std::string Done(int Count, int Skipped = 0) {
   std::string s = "Import successfully completed. " + std::to_string(Count) + " question(s) are imported.";
   if (Skipped) s += " " + std::to_string(Skipped) + " record(s) without a question or an answer are skipped.";
@@ -41,13 +33,6 @@ class FileFormats : public DictTest {
   std::string File(const std::string& Name, const std::string& Bytes) {
     WriteFile(Path(Name), Bytes);
     return Path(Name);
-  }
-  TQuestionInfo Info(TSmartDict& D, const std::string& Question) {
-    TQuestionInfo q;
-    int32_t p = 0;
-    EXPECT_TRUE(D.FindQuestion(Question, p)) << Question;
-    D.GetQuestionInfo(p, q);
-    return q;
   }
   // Every question of D as "question|answer|comment|status,right,shows".
   static std::vector<std::string> Dump(TSmartDict& D) {
@@ -71,7 +56,7 @@ TEST_F(FileFormats, TextsAreTidiedAndUnusableRecordsCounted) {
   const std::string csv = CsvRecords(0, 15) + "\"  spaced\r\n out \",\" two\nlines \"\r\n" + ",no question\r\n" +
                           "no answer,\r\n" + "  ,\t\r\n" + longText + ",long\r\n";
   TSmartDict d(Path("d.lxd"), true);
-  ASSERT_TRUE(d.ImportFrom(File("t.csv", csv), Read(efCsv), false));
+  ASSERT_TRUE(d.ImportFrom(File("t.csv", csv), TReadOptions{efCsv}, false));
   EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{Done(17, 3)});
   EXPECT_EQ(Info(d, "spaced  out").Answer, "two lines");
   const std::string cut = Info(d, longText.substr(1, 254)).Question;
@@ -97,7 +82,7 @@ TEST_F(FileFormats, MalformedFilesNameTheLineAndChangeNothing) {
     TSmartDict d(MakeDict("d.lxd", 20), false);
     Prompt.Shown.clear();
     const std::string file = File(c.Name, c.Bytes);
-    EXPECT_FALSE(d.ImportFrom(file, Read(c.Format), false)) << c.Name;
+    EXPECT_FALSE(d.ImportFrom(file, TReadOptions{c.Format}, false)) << c.Name;
     EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{"Can't import from file \"" + file + "\": " + c.Problem});
     EXPECT_EQ(d.RecordCount(), 20) << c.Name;
     d.ReleaseWithoutSaving();
@@ -110,7 +95,7 @@ TEST_F(FileFormats, RepeatedQuestionsAskWithTheRecordsLine) {
   const std::string file = File("dup.csv", csv);
   TSmartDict d(Path("d.lxd"), true);
   Prompt.Answers = {dbYes, dbNo};
-  ASSERT_TRUE(d.ImportFrom(file, Read(efCsv), false));
+  ASSERT_TRUE(d.ImportFrom(file, TReadOptions{efCsv}, false));
   ASSERT_EQ(Prompt.Texts().size(), 3u);
   EXPECT_EQ(Prompt.Texts()[0], "Can't import to file \"" + file +
                                    "\" - \"w3\" already exists in line 17. Exiting answer - \"a3\", new answer - \"B "
@@ -125,7 +110,7 @@ TEST_F(FileFormats, RepeatedQuestionsAskWithTheRecordsLine) {
 TEST_F(FileFormats, SixteenQuestionsAndBreakOff) {
   TSmartDict d(MakeDict("d.lxd", 20), false);
   const std::string few = File("few.tsv", "q\ta\n" + std::string("w1\ta1\n").append("w2\ta2\n"));
-  EXPECT_FALSE(d.ImportFrom(few, Read(efTsv), false));
+  EXPECT_FALSE(d.ImportFrom(few, TReadOptions{efTsv}, false));
   EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{"Can't import from file \"" + few +
                                                      "\": not enough answers. Please, increase it to 16"});
   int texts = 0;
@@ -136,7 +121,7 @@ TEST_F(FileFormats, SixteenQuestionsAndBreakOff) {
     return ++texts < 10;  // "Break!" while the tenth record comes
   };
   Prompt.Shown.clear();
-  EXPECT_FALSE(d.ImportFrom(File("t.csv", CsvRecords(0, 30)), Read(efCsv), true));
+  EXPECT_FALSE(d.ImportFrom(File("t.csv", CsvRecords(0, 30)), TReadOptions{efCsv}, true));
   EXPECT_TRUE(Prompt.Shown.empty());
   EXPECT_EQ(Dump(d).size(), 20u);
   EXPECT_EQ(Info(d, Q(0)).Answer, A(0));
@@ -150,7 +135,7 @@ TEST_F(FileFormats, WhatIsNoRegularFileIsAnOpenError) {
     for (TExchangeFormat f : {efText, efCsv, efKvtml}) {
       TSmartDict d(MakeDict("d.lxd", 16), false);
       Prompt.Shown.clear();
-      EXPECT_FALSE(d.ImportFrom(name, Read(f), false)) << name;
+      EXPECT_FALSE(d.ImportFrom(name, TReadOptions{f}, false)) << name;
       EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{"Can't import to file \"" + name + "\": open error"});
       EXPECT_EQ(d.RecordCount(), 16);
       d.ReleaseWithoutSaving();
@@ -193,7 +178,7 @@ TEST_F(FileFormats, RoundTripsThroughEveryWritableFormat) {
                          TCase{efTsv, "r.tsv", true, false}, TCase{efKvtml, "r.kvtml", false, true}}) {
     ASSERT_TRUE(d.ExportTo(Path(c.Name), {c.Format, true, true}, false)) << c.Name;
     TSmartDict copy(Path("copy.lxd"), true);
-    ASSERT_TRUE(copy.ImportFrom(Path(c.Name), Read(c.Format, true, c.Statistics), true)) << c.Name;
+    ASSERT_TRUE(copy.ImportFrom(Path(c.Name), TReadOptions{c.Format, true, c.Statistics}, true)) << c.Name;
     std::vector<std::string> expected = original;
     for (std::string& e : expected) {
       if (!c.Tabs) std::replace(e.begin(), e.end(), '\t', ' ');
@@ -209,7 +194,7 @@ TEST_F(FileFormats, RoundTripsThroughEveryWritableFormat) {
 
     ASSERT_TRUE(d.ExportTo(Path(c.Name), {c.Format, false, false}, true)) << c.Name;
     TSmartDict back(Path("back.lxd"), true);
-    ASSERT_TRUE(back.ImportFrom(Path(c.Name), Read(c.Format), true)) << c.Name;
+    ASSERT_TRUE(back.ImportFrom(Path(c.Name), TReadOptions{c.Format}, true)) << c.Name;
     EXPECT_EQ(Info(back, "quote \"x\"0").Answer, "comma, here0") << c.Name;
     back.ReleaseWithoutSaving();
   }
@@ -236,7 +221,7 @@ TEST_F(FileFormats, KdeVocabularyFilesImportWithTheExpectedCounts) {
   const std::filesystem::path root = "/usr/share/apps/kvtml";
   if (!std::filesystem::exists(root / "en" / "animals.kvtml"))
     GTEST_SKIP() << "kdeedu-kvtml-data is not installed (scripts/test installs it)";
-  TReadOptions o = Read(efKvtml, true);
+  TReadOptions o = TReadOptions{efKvtml, true};
   o.QuestionId = o.AnswerId = 0;
   int files = 0, imported = 0, questions = 0, tooFew = 0, malformed = 0;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
@@ -283,7 +268,7 @@ TEST_F(FileFormats, KdeVocabularyFilesImportWithTheExpectedCounts) {
   TFakePrompt p;
   TSmartDict d(Path("k.lxd"), true);
   const std::string animals = (root / "en" / "animals.kvtml").string();
-  EXPECT_FALSE(d.ImportFrom(animals, Read(efKvtml), true));
+  EXPECT_FALSE(d.ImportFrom(animals, TReadOptions{efKvtml}, true));
   EXPECT_EQ(p.Texts(), std::vector<std::string>{"Can't import from file \"" + animals +
                                                 "\": not enough answers. Please, increase it to 16"});
   d.ReleaseWithoutSaving();

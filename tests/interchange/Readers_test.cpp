@@ -27,13 +27,7 @@ struct TReaderCase {
   std::string Problem;  // "LINE: problem" (its start) when the file is malformed
 };
 
-TReadOptions Opt(TExchangeFormat F, bool Comments = false, bool Stats = false) {
-  TReadOptions o;
-  o.Format = F;
-  o.WithComments = Comments;
-  o.WithStatistics = Stats;
-  return o;
-}
+TReadOptions Opt(TExchangeFormat F, bool Comments = false, bool Stats = false) { return {F, Comments, Stats}; }
 TReadOptions WithSeparator(TReadOptions O, char S) {
   O.Separator = S;
   return O;
