@@ -279,8 +279,8 @@ std::optional<TReadOptions> ReadOptions(const TArgs& A) {
   if (A.Has("--translations")) {
     const std::string& v = A.Options.at("--translations");
     const size_t comma = v.find(',');
-    auto q = ParseInt(v.substr(0, comma));
-    auto a = comma == std::string::npos ? std::nullopt : ParseInt(v.substr(comma + 1));
+    const auto q = ParseInt(v.substr(0, comma));
+    const auto a = ParseInt(comma == std::string::npos ? std::string() : v.substr(comma + 1));
     if (!q || !a || *q < 0 || *a < 0 || *q > INT32_MAX || *a > INT32_MAX) {
       UsageError("--translations takes two identifiers: Q,A (for example 0,1)");
       return std::nullopt;
