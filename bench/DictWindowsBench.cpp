@@ -20,7 +20,7 @@
 #include "dictionary/DictionaryFolder.h"
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
-#include "dictionary/TextLines.h"
+#include "interchange/TextLines.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompt.h"
 #include "ui/NewQuestion.h"

@@ -14,7 +14,7 @@
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
-#include "dictionary/TextLines.h"
+#include "interchange/TextLines.h"
 #include "platform/Prompt.h"
 #include "settings/Settings.h"
 
@@ -65,6 +65,23 @@ const std::string& TextFile(int64_t Count, int64_t First = 0) {
       w.WriteLine(Word(r, "a", id));
     }
     w.Close();
+  }
+  return name;
+}
+
+// The records of TextFile(Count) as CSV, in the same order, every field quoted.
+const std::string& CsvFile(int64_t Count) {
+  static std::map<int64_t, std::string> files;
+  auto& name = files[Count];
+  if (name.empty()) {
+    name = BenchDir() + "/csv_" + std::to_string(Count) + ".csv";
+    TLineReader in;
+    in.Open(TextFile(Count));
+    TLineWriter out;
+    out.Open(name);
+    std::string q, a;
+    while (in.ReadLine(q) && in.ReadLine(a)) out.WriteLine("\"" + q + "\",\"" + a + "\"");
+    out.Close();
   }
   return name;
 }
@@ -141,6 +158,22 @@ void BM_ImportReplace(benchmark::State& State) {
 }
 
 // 100k new questions merged into a dictionary of State.range(0).
+// The same records as BM_ImportReplace, from CSV: the goal is at most 1.5
+// times the time of the text import.
+void BM_ImportCsvReplace(benchmark::State& State) {
+  Quiet();
+  const std::string& csv = CsvFile(State.range(0));
+  TReadOptions options;
+  options.Format = efCsv;
+  for (auto _ : State) {
+    TSmartDict d(BenchDir() + "/imported.lxd", true);
+    benchmark::DoNotOptimize(d.ImportFrom(csv, options, true));
+    State.PauseTiming();
+    d.ReleaseWithoutSaving();
+    State.ResumeTiming();
+  }
+}
+
 void BM_ImportMerge(benchmark::State& State) {
   Quiet();
   const std::string& text = TextFile(100000, 10000000);
@@ -177,11 +210,8 @@ void BM_SetNTKSweep(benchmark::State& State) {
   const std::string& text = TextFile(State.range(0));
   std::string withStats = BenchDir() + "/stats_" + std::to_string(State.range(0)) + ".txt";
   {
-    TLineReader in([&] {
-      std::string b;
-      ReadWholeFile(text, b);
-      return b;
-    }());
+    TLineReader in;
+    in.Open(text);
     TLineWriter out;
     out.Open(withStats);
     std::string q, a;
@@ -215,6 +245,7 @@ DICT_BENCH(BM_Save);
 DICT_BENCH(BM_ClearStatistics);
 DICT_BENCH(BM_ExportText);
 DICT_BENCH(BM_ImportReplace);
+DICT_BENCH(BM_ImportCsvReplace);
 DICT_BENCH(BM_ImportMerge);
 BENCHMARK(BM_NextQuestion)
     ->Arg(100000)

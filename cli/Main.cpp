@@ -67,19 +67,22 @@ const std::vector<TCommand>& Commands() {
       {"delete", "delete DICT QUESTION", "Remove a question (asks first).", 2, 2, {}, {}},
       {"clear-stats", "clear-stats DICT", "Set every question back to new.", 1, 1, {}, {}},
       {"import",
-       "import DICT TEXT [--comments] [--stats] [--replace]",
-       "Import questions from a text file of CR LF lines.",
+       "import DICT FILE [--format text|csv|tsv|anki|kvtml] [--separator C] [--header] [--translations Q,A] "
+       "[--comments] [--stats] [--replace]",
+       "Import questions from text lines, CSV, TSV, Anki's plain text or KVTML; without --format the file's\n"
+       "      extension decides (.csv, .tsv or .tab, .kvtml, a .txt that begins with #separator: is Anki's).",
        2,
        2,
-       {"--comments", "--stats", "--replace"},
-       {}},
+       {"--comments", "--stats", "--replace", "--header"},
+       {"--format", "--separator", "--translations"}},
       {"export",
-       "export DICT TEXT [--comments] [--stats] [--back]",
-       "Export the questions to a text file.",
+       "export DICT FILE [--format text|csv|tsv|kvtml] [--comments] [--stats] [--back]",
+       "Export the questions as text lines, CSV, TSV or KVTML (KVTML holds no statistics);\n"
+       "      without --format the file's extension decides.",
        2,
        2,
        {"--comments", "--stats", "--back"},
-       {}},
+       {"--format"}},
       {"drill",
        "drill DICT [--questions N] [--variants N] [--period N] [--seed S]",
        "Run an examination in the terminal: 1..N chooses, h takes a hint, q ends.",
@@ -231,19 +234,81 @@ int CmdClearStats(const TArgs& A) {
   return Finish(d, ok);
 }
 
+// The format named by --format, else the one of the file's name; nullopt
+// (after the usage error) for a name that is no format here.
+std::optional<TExchangeFormat> FormatOption(const TArgs& A, const std::string& File, bool ForImport) {
+  if (!A.Has("--format")) return FormatOfFile(File, ForImport);
+  auto f = FormatByName(A.Options.at("--format"));
+  if (!f || (!ForImport && !CanWrite(*f))) {
+    UsageError("--format takes " +
+               std::string(ForImport ? "text, csv, tsv, anki or kvtml" : "text, csv, tsv or kvtml"));
+    return std::nullopt;
+  }
+  return f;
+}
+
+// The read options of import's arguments; nullopt after a usage error.
+std::optional<TReadOptions> ReadOptions(const TArgs& A) {
+  auto format = FormatOption(A, A.Positional[1], true);
+  if (!format) return std::nullopt;
+  TReadOptions o;
+  o.Format = *format;
+  o.WithComments = A.Has("--comments");
+  o.WithStatistics = A.Has("--stats");
+  o.Header = A.Has("--header");
+  const auto only = [&](const char* Option, bool Allowed, const char* Formats) {
+    if (!A.Has(Option) || Allowed) return true;
+    UsageError(std::string(Option) + " applies to " + Formats + " files only");
+    return false;
+  };
+  if (!only("--separator", o.Format == efCsv, "CSV") ||
+      !only("--header", o.Format == efCsv || o.Format == efTsv || o.Format == efAnki, "CSV, TSV and Anki") ||
+      !only("--translations", o.Format == efKvtml, "KVTML"))
+    return std::nullopt;
+  if (A.Has("--separator")) {
+    const std::string& v = A.Options.at("--separator");
+    if (v == "tab")
+      o.Separator = '\t';
+    else if (v.size() == 1 && v != "\"" && v != "\r" && v != "\n")
+      o.Separator = v[0];
+    else {
+      UsageError("--separator takes one character or \"tab\"");
+      return std::nullopt;
+    }
+  }
+  if (A.Has("--translations")) {
+    const std::string& v = A.Options.at("--translations");
+    const size_t comma = v.find(',');
+    const auto q = ParseInt(v.substr(0, comma));
+    const auto a = ParseInt(comma == std::string::npos ? std::string() : v.substr(comma + 1));
+    if (!q || !a || *q < 0 || *a < 0 || *q > INT32_MAX || *a > INT32_MAX) {
+      UsageError("--translations takes two identifiers: Q,A (for example 0,1)");
+      return std::nullopt;
+    }
+    o.QuestionId = static_cast<int>(*q);
+    o.AnswerId = static_cast<int>(*a);
+  }
+  return o;
+}
+
 int CmdImport(const TArgs& A) {
+  auto options = ReadOptions(A);
+  if (!options) return ExitUsage;
   // A dictionary that does not exist yet is made by the import; one that
   // exists but cannot be read is left alone rather than overwritten.
   TOpenDict d(A.Positional[0], true);
   if (!d.Loaded()) return ExitFailed;
-  bool ok = d.Dict.ImportFromText(A.Positional[1], A.Has("--comments"), A.Has("--stats"), A.Has("--replace"));
+  bool ok = d.Dict.ImportFrom(A.Positional[1], *options, A.Has("--replace"));
   if (!ok) return ExitFailed;
   return Finish(d, ok);
 }
 
 int CmdExport(const TArgs& A) {
+  auto format = FormatOption(A, A.Positional[1], false);
+  if (!format) return ExitUsage;
   TOpenDict d(A.Positional[0]);
-  bool ok = d.Dict.ExportToText(A.Positional[1], A.Has("--comments"), A.Has("--stats"), A.Has("--back"));
+  bool ok =
+      d.Dict.ExportTo(A.Positional[1], TWriteOptions{*format, A.Has("--comments"), A.Has("--stats")}, A.Has("--back"));
   return ok ? ExitOk : ExitFailed;
 }
 

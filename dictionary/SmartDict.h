@@ -23,6 +23,7 @@
 #include "dictionary/ExamQuestion.h"
 #include "dictionary/ExamTotals.h"
 #include "dictionary/ParametersBox.h"
+#include "interchange/ExchangeFormat.h"
 
 class TRecordTable;
 
@@ -157,6 +158,12 @@ class TSmartDict {
   // ---- text files
   bool ExportToText(const std::string& FileName, bool WithComments, bool WithStatistics, bool BackOrder);
   bool ImportFromText(const std::string& FileName, bool WithComments, bool WithStatistics, bool Replace);
+  // Export and import in any format, by the same rules and with the same
+  // messages; texts of other formats than the text lines are tidied on the
+  // way in (line breaks become blanks, blanks at either end go, 255 bytes at
+  // most) and a record left without a question or an answer is skipped.
+  bool ExportTo(const std::string& FileName, const TWriteOptions& Options, bool BackOrder);
+  bool ImportFrom(const std::string& FileName, const TReadOptions& Options, bool Replace);
 
   // ---- internal steps, public for tests
   bool DrawQuestion(int32_t& p);

@@ -1,21 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Lexidrill developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Export of a dictionary to a text file of CR LF lines and import from one.
-// A record is the question and answer lines, then the comment and the three
-// statistics lines when the options ask for them; the file itself does not
-// say which lines a record has.
+// Export of a dictionary to a file and import from one, in every format of
+// interchange/: the formats only read and write records, the rules of the
+// import (repeated questions, merging, the sixteen questions, progress and
+// messages) are here, once.
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/Records.h"
 #include "dictionary/SmartDict.h"
-#include "dictionary/TextLines.h"
 #include "engine/RecordTable.h"
+#include "interchange/ExchangeFormat.h"
 #include "platform/Prompt.h"
 
 using namespace rec;
@@ -46,6 +47,10 @@ void ReleaseWithProgress(TRecordTable*& T, const std::string& Caption) {
 }  // namespace
 
 bool TSmartDict::ExportToText(const std::string& AFileName, bool WithComments, bool WithStatistics, bool BackOrder) {
+  return ExportTo(AFileName, TWriteOptions{efText, WithComments, WithStatistics}, BackOrder);
+}
+
+bool TSmartDict::ExportTo(const std::string& AFileName, const TWriteOptions& Options, bool BackOrder) {
   const std::string head = "Can't export to file \"" + AFileName + "\": ";
   if (!Table) {
     Show(head + "there is no files in dictonary");
@@ -55,23 +60,28 @@ bool TSmartDict::ExportToText(const std::string& AFileName, bool WithComments, b
     Show(head + "it is the dictionary itself");
     return false;
   }
-  TLineWriter out;
-  if (!out.Open(AFileName)) {
+  std::unique_ptr<TRecordWriter> out = MakeWriter(Options);
+  TDictInfo info;
+  GetInfo(info);
+  if (!out ||
+      !out->Open(AFileName, {info.Description.substr(0, info.Description.find_first_of("\r\n")), info.Author})) {
     Show(head + "open error");
     return false;
   }
   bool ok = true;
+  TExchangeRecord rec;
   for (int32_t i = 0; i < Table->RecordCount() && ok; ++i) {
     const uint8_t* r = Table->RecordAt(0, i);
-    ok = out.WriteLine(Q(r, BackOrder ? qfAnswer : qfQuestion)) &&
-         out.WriteLine(Q(r, BackOrder ? qfQuestion : qfAnswer));
-    if (ok && WithComments) ok = out.WriteLine(Q(r, qfComment));
-    if (ok && WithStatistics)
-      ok = out.WriteLine(std::to_string(QInt(r, qfStatus))) && out.WriteLine(std::to_string(QInt(r, qfRightInRow))) &&
-           out.WriteLine(std::to_string(QInt(r, qfShowCount)));
+    rec.Question = Q(r, BackOrder ? qfAnswer : qfQuestion);
+    rec.Answer = Q(r, BackOrder ? qfQuestion : qfAnswer);
+    rec.Comment = Q(r, qfComment);
+    rec.Status = QInt(r, qfStatus);
+    rec.RightInRow = QInt(r, qfRightInRow);
+    rec.ShowCount = QInt(r, qfShowCount);
+    ok = out->Write(rec);
   }
-  // A failed flush at the end is as much a write error as a failed line.
-  ok = out.Close() && ok;
+  // A failed flush at the end is as much a write error as a failed record.
+  ok = out->Close() && ok;
   if (!ok) {
     Show(head + "write error");
     return false;
@@ -137,11 +147,38 @@ class TQuestionSet {
   size_t FUsed = 0;
 };
 
+// What the import keeps of a text from a file of fields or XML: each line
+// break becomes a blank, blanks at either end go, and the rest is cut to 255
+// bytes at a character boundary.
+void TidyImportedText(std::string& Text) {
+  size_t n = 0;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    char c = Text[i];
+    if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+    if (c == '\r' || c == '\n') c = ' ';
+    Text[n++] = c;
+  }
+  Text.resize(n);
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+  size_t first = 0;
+  while (first < Text.size() && blank(Text[first])) ++first;
+  Text.erase(0, first);
+  Text.resize(CutText(Text).size());
+  while (!Text.empty() && blank(Text.back())) Text.pop_back();
+}
+
 }  // namespace
 
 bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments, bool WithStatistics, bool Replace) {
-  std::string bytes;
-  if (!ReadWholeFile(AFileName, bytes)) {
+  TReadOptions options;
+  options.WithComments = WithComments;
+  options.WithStatistics = WithStatistics;
+  return ImportFrom(AFileName, options, Replace);
+}
+
+bool TSmartDict::ImportFrom(const std::string& AFileName, const TReadOptions& Options, bool Replace) {
+  std::unique_ptr<TRecordReader> in = MakeReader(Options);
+  if (!in->Open(AFileName)) {
     Show("Can't import to file \"" + AFileName + "\": open error");
     return false;
   }
@@ -160,34 +197,52 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
     staged.clear();
   };
 
-  const int32_t k = 2 + (WithComments ? 1 : 0) + (WithStatistics ? 3 : 0);
+  // The text lines are taken as they are; every other format is tidied.
+  const bool tidy = Options.Format != efText;
   // Room for the records from the start (up to a million: a file of empty
   // lines must not reserve gigabytes), so they are not copied and rehashed
-  // many times over while they come.
-  const size_t expected = std::min<size_t>(std::count(bytes.begin(), bytes.end(), '\n') / k + 1, 1 << 20);
+  // many times over while they come. A record takes a byte a line at least.
+  const int64_t leastBytes = tidy ? 4 : 2 + (Options.WithComments ? 1 : 0) + (Options.WithStatistics ? 3 : 0);
+  const size_t expected = static_cast<size_t>(std::min<int64_t>(in->Size() / leastBytes + 1, 1 << 20));
   staged.reserve(expected);
   TQuestionSet byQuestion(expected, [&](uint32_t i) { return Q(staged[i].data(), qfQuestion); });
-  TLineReader in(std::move(bytes));
   std::string label = "Questions imported ";
   const size_t labelPrefix = label.size();
-  int64_t line = 1 - k;
   bool yesToAll = false, cancelled = false;
-  int32_t status = 0, rightInRow = 0, showCount = 0;
-  std::string question, answer, comment;
+  int64_t skipped = 0;
+  TExchangeRecord rec;
   for (;;) {
-    if (!in.ReadLine(question) || !in.ReadLine(answer)) break;
-    if (WithComments && !in.ReadLine(comment)) break;
-    if (WithStatistics &&
-        !(in.ReadIntegerLine(status) && in.ReadIntegerLine(rightInRow) && in.ReadIntegerLine(showCount)))
+    rec.Question.clear();
+    rec.Answer.clear();
+    rec.Comment.clear();
+    rec.Status = rec.RightInRow = rec.ShowCount = 0;
+    const TReadResult result = in->Read(rec);
+    if (result == rrEnd) break;
+    if (result != rrRecord) {
+      Show("Can't import from file \"" + AFileName + "\": " +
+           (result == rrMalformed ? "line " + std::to_string(in->ProblemLine) + ": " + in->Problem : "read error"));
+      cancelled = true;
       break;
+    }
     label.resize(labelPrefix);
     label += std::to_string(staged.size());
     if (!pp.ProgressText(label)) {
       cancelled = true;
       break;
     }
-    if (status < qsNew || status > qsLearning || rightInRow < 0 || showCount < 0) status = rightInRow = showCount = 0;
-    line += k;
+    if (tidy) {
+      TidyImportedText(rec.Question);
+      TidyImportedText(rec.Answer);
+      TidyImportedText(rec.Comment);
+      if (rec.Question.empty() || rec.Answer.empty()) {
+        ++skipped;
+        continue;
+      }
+    }
+    const std::string& question = rec.Question;
+    const std::string& answer = rec.Answer;
+    if (rec.Status < qsNew || rec.Status > qsLearning || rec.RightInRow < 0 || rec.ShowCount < 0)
+      rec.Status = rec.RightInRow = rec.ShowCount = 0;
     const uint32_t found = byQuestion.Find(question);
     if (found == TQuestionSet::None) {
       if (staged.size() >= static_cast<size_t>(MaxTableRecords)) {
@@ -199,8 +254,8 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
       r.fill(0);
       SetRefAt(r.data(), QOffset(qfQuestion), NewTextFrom(question));
       SetRefAt(r.data(), QOffset(qfAnswer), NewTextFrom(answer));
-      SetRefAt(r.data(), QOffset(qfComment), NewTextFrom(comment));
-      SetStatistics(r.data(), status, rightInRow, showCount);
+      SetRefAt(r.data(), QOffset(qfComment), NewTextFrom(rec.Comment));
+      SetStatistics(r.data(), rec.Status, rec.RightInRow, rec.ShowCount);
       byQuestion.Add(static_cast<uint32_t>(staged.size() - 1));
       continue;
     }
@@ -210,7 +265,7 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
     TDialogButton reply = dbYes;
     if (!yesToAll) {
       reply = Prompt().Ask("Can't import to file \"" + AFileName + "\" - \"" + question + "\" already exists in line " +
-                               std::to_string(line) + ". Exiting answer - \"" + stored + "\", new answer - \"" +
+                               std::to_string(rec.Line) + ". Exiting answer - \"" + stored + "\", new answer - \"" +
                                answer + "\". Do u want to add new answer?",
                            dkWarning, dbYes | dbNo | dbCancel | dbAll);
       if (reply == dbAll) {
@@ -289,6 +344,9 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
   }
   SetNTK(NTK);
   SetUTK(UTK);
-  Show("Import successfully completed. " + std::to_string(Table->RecordCount() - base) + " question(s) are imported.");
+  std::string done =
+      "Import successfully completed. " + std::to_string(Table->RecordCount() - base) + " question(s) are imported.";
+  if (skipped > 0) done += " " + std::to_string(skipped) + " record(s) without a question or an answer are skipped.";
+  Show(done);
   return true;
 }

@@ -4,9 +4,10 @@
 # build needs, only those that are missing, so a set-up machine starts at once.
 
 LEXIDRILL_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
-  libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libgl-dev fonts-dejavu-core"
+  libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libgl-dev libxml2-dev fonts-dejavu-core"
 LEXIDRILL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-  xvfb xauth openbox xdotool imagemagick trayer"
+  xvfb xauth openbox xdotool imagemagick trayer
+  kdeedu-kvtml-data libkeduvocdocument-dev python3"
 
 ensure_packages() {
   local missing=()

@@ -55,7 +55,8 @@ bool ExecuteFileDialog(TFileDialog& Dialog, TFileKind Kind, bool MustExist, cons
         if (folder->empty()) *folder = InstallDir() + "Sound/";
         break;
       case fkText:
-        Dialog.Filter = "Text files|*.txt|Any file|*.*";
+        Dialog.Filter =
+            "Text files|*.txt|CSV files|*.csv|Tab-separated files|*.tsv;*.tab|KVTML files|*.kvtml|Any file|*.*";
         folder = &Remembered[fkText];
         break;
     }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include "charting/BarChart.h"
 #include "dictionary/Records.h"
 #include "dictionary/SmartDict.h"
+#include "interchange/ExchangeFormat.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompt.h"
 #include "settings/FileDialogs.h"
@@ -59,6 +61,38 @@ QHBoxLayout* FileRow(QLineEdit* Edit, QPushButton* Browse) {
   row->addWidget(Edit, 1);
   row->addWidget(Browse);
   return row;
+}
+
+// The file formats a format list offers; the first leaves the choice to the
+// file's name.
+constexpr int ByFileName = -1;
+const struct {
+  const char* Text;
+  int Format;
+} FormatItems[] = {
+    {"By the file name", ByFileName}, {"Text lines", efText},      {"CSV", efCsv},
+    {"TSV (tab-separated)", efTsv},   {"Anki plain text", efAnki}, {"KVTML 2.0 (KWordQuiz, Parley)", efKvtml}};
+
+// A format list with its label, for export or import.
+QComboBox* FormatList(QWidget* Parent, const char* Name, bool ForImport, QVBoxLayout* Into) {
+  auto* list = new QComboBox(Parent);
+  list->setObjectName(Name);
+  for (const auto& item : FormatItems)
+    if (item.Format == ByFileName || ForImport || CanWrite(static_cast<TExchangeFormat>(item.Format)))
+      list->addItem(item.Text, item.Format);
+  auto* label = new QLabel("&Format:", Parent);
+  label->setBuddy(list);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(list);
+  row->addStretch();
+  Into->addLayout(row);
+  return list;
+}
+
+TExchangeFormat ChosenFormat(const QComboBox* List, const std::string& FileName, bool ForImport) {
+  const int f = List->currentData().toInt();
+  return f == ByFileName ? FormatOfFile(FileName, ForImport) : static_cast<TExchangeFormat>(f);
 }
 
 }  // namespace
@@ -211,6 +245,7 @@ void TFormDictOpt::BuildExportPage(QWidget* Page) {
   edExportFName = NewEdit(group, "edExportFName", false);
   btSelectExportFName = NewButton(group, "btSelectExportFName", "Browse...");
   g->addLayout(FileRow(edExportFName, btSelectExportFName));
+  cbExportFormat = FormatList(group, "cbExportFormat", false, g);
   cbExportComment = NewCheckBox(group, "cbExportComment", "Include comments to couples \"question/answer\"");
   cbExportStat = NewCheckBox(group, "cbExportStat", "Include dictonary statistics");
   cbShowExportFile = NewCheckBox(group, "cbShowExportFile", "Show text file created after export process");
@@ -234,6 +269,7 @@ void TFormDictOpt::BuildImportPage(QWidget* Page) {
   edImportFName = NewEdit(group, "edImportFName", true);
   btSelectImportFName = NewButton(group, "btSelectImportFName", "Browse...");
   g->addLayout(FileRow(edImportFName, btSelectImportFName));
+  cbImportFormat = FormatList(group, "cbImportFormat", true, g);
   cbImportComment = NewCheckBox(group, "cbImportComment", "Next line to couples \"question/answer\" include comments ");
   cbImportStat = NewCheckBox(group, "cbImportStat", "Include statistics");
   cbImportReplace = NewCheckBox(group, "cbImportReplace", "Clear target dictionary before import it");
@@ -306,8 +342,9 @@ void TFormDictOpt::btSelectExportFNameClick() {
 
 void TFormDictOpt::btDoExportClick() {
   const std::string name = Bytes(edExportFName->text());
-  if (FDict.ExportToText(name, cbExportComment->isChecked(), cbExportStat->isChecked(), cbExportBack->isChecked()) &&
-      cbShowExportFile->isChecked())
+  const TWriteOptions options{ChosenFormat(cbExportFormat, name, false), cbExportComment->isChecked(),
+                              cbExportStat->isChecked()};
+  if (FDict.ExportTo(name, options, cbExportBack->isChecked()) && cbShowExportFile->isChecked())
     OpenWithAssociatedProgram(name);
 }
 
@@ -324,9 +361,12 @@ void TFormDictOpt::btShowImportFileClick() {
 }
 
 void TFormDictOpt::btDoImportClick() {
-  if (!FDict.ImportFromText(Bytes(edImportFName->text()), cbImportComment->isChecked(), cbImportStat->isChecked(),
-                            cbImportReplace->isChecked()))
-    return;
+  const std::string name = Bytes(edImportFName->text());
+  TReadOptions options;
+  options.Format = ChosenFormat(cbImportFormat, name, true);
+  options.WithComments = cbImportComment->isChecked();
+  options.WithStatistics = cbImportStat->isChecked();
+  if (!FDict.ImportFrom(name, options, cbImportReplace->isChecked())) return;
   FChanged = true;
   FillChart();
   LoadGeneralPage();

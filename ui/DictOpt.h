@@ -11,6 +11,9 @@
 // tells the opener that the dictionary changed (Apply, cleared statistics or
 // a successful import); it never goes back to false.
 //
+// Export and import take every file format: the format lists beside the file
+// names choose one, or leave it to the file's name.
+//
 // Opening a text file with its program goes through QDesktopServices::openUrl,
 // so a URL handler for "file" takes its place in tests.
 
@@ -18,6 +21,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -83,6 +87,7 @@ class TFormDictOpt : public QDialog {
   QCheckBox* cbExportStat = nullptr;
   QCheckBox* cbShowExportFile = nullptr;
   QCheckBox* cbExportBack = nullptr;
+  QComboBox* cbExportFormat = nullptr;
   QPushButton* btDoExport = nullptr;
 
   QLineEdit* edImportFName = nullptr;
@@ -90,6 +95,7 @@ class TFormDictOpt : public QDialog {
   QCheckBox* cbImportComment = nullptr;
   QCheckBox* cbImportStat = nullptr;
   QCheckBox* cbImportReplace = nullptr;
+  QComboBox* cbImportFormat = nullptr;
   QPushButton* btShowImportFile = nullptr;
   QPushButton* btDoImport = nullptr;
 };

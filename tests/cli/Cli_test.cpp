@@ -112,7 +112,16 @@ TEST_F(Cli, UsageAndHelp) {
                          {{"set-info", "d.lxd", "--threshold", "11"}, 2, ""},
                          {{"set-info", "d.lxd", "--author"}, 2, ""},
                          {{"drill", "d.lxd", "--variants", "2"}, 2, ""},
-                         {{"--maybe", "info", "d.lxd"}, 2, ""}};
+                         {{"--maybe", "info", "d.lxd"}, 2, ""},
+                         {{"import", "--help"}, 0, "--translations Q,A"},
+                         {{"import", "d.lxd", "t.csv", "--format", "xls"}, 2, ""},
+                         {{"export", "d.lxd", "t.txt", "--format", "anki"}, 2, ""},
+                         {{"import", "d.lxd", "t.kvtml", "--separator", ";"}, 2, ""},
+                         {{"import", "d.lxd", "t.csv", "--separator", "ab"}, 2, ""},
+                         {{"import", "d.lxd", "t.txt", "--header"}, 2, ""},
+                         {{"import", "d.lxd", "t.csv", "--translations", "0,1"}, 2, ""},
+                         {{"import", "d.lxd", "t.kvtml", "--translations", "0"}, 2, ""},
+                         {{"import", "d.lxd", "t.kvtml", "--translations", "-1,2"}, 2, ""}};
   for (const TCase& c : cases) {
     TRun r = Run(c.Args);
     std::string joined;
@@ -348,6 +357,72 @@ TEST_F(Cli, ImportAnswersTheRepeatedQuestion) {
   std::ofstream(Path("junk.lxd")) << "junk";
   EXPECT_EQ(Run({"import", Path("junk.lxd"), Path("t.txt")}).Status, 1);
   EXPECT_EQ(Slurp(Path("junk.lxd")), "junk");
+}
+
+TEST_F(Cli, ImportAndExportInEveryFormat) {
+  std::string csv = "Front;Back;Note\r\n";
+  for (int i = 0; i < 16; ++i) csv += "w" + std::to_string(i) + ";\"x" + std::to_string(i) + "; y\";c\r\n";
+  std::ofstream(Path("w.csv"), std::ios::binary) << csv;
+  const std::string dict = Path("d.lxd");
+  TRun r = Run({"import", dict, Path("w.csv"), "--header", "--comments"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Err, "Import successfully completed. 16 question(s) are imported.\n");
+  EXPECT_NE(Run({"list", dict}).Out.find("w3\tx3; y\tc\t0\t0\t0\n"), std::string::npos);
+
+  // Each export, read back by the extension and by --format under another name.
+  struct TCase {
+    const char* Name;
+    const char* Format;
+    const char* Begins;
+  };
+  for (const TCase& c : {TCase{"o.csv", "csv", "w0,x0; y,c\r\n"}, TCase{"o.tsv", "tsv", "w0\tx0; y\tc\n"},
+                         TCase{"o.kvtml", "kvtml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+                         TCase{"o.txt", "text", "w0\r\nx0; y\r\nc\r\n"}}) {
+    r = Run({"export", dict, Path(c.Name), "--comments"});
+    EXPECT_EQ(r.Status, 0) << c.Name << r.Err;
+    EXPECT_EQ(Slurp(Path(c.Name)).rfind(c.Begins, 0), 0u) << c.Name;
+    std::filesystem::rename(Path(c.Name), Path("renamed.dat"));
+    r = Run({"import", Path(c.Name + std::string(".lxd")), Path("renamed.dat"), "--format", c.Format, "--comments"});
+    EXPECT_EQ(r.Status, 0) << c.Name << r.Err;
+    EXPECT_EQ(Run({"list", Path(c.Name + std::string(".lxd"))}).Out, Run({"list", dict}).Out) << c.Name;
+  }
+
+  // Anki's notes are found by their header; KVTML by its translations.
+  std::string anki = "#separator:tab\n#html:true\n";
+  for (int i = 0; i < 16; ++i) anki += "<b>n" + std::to_string(i) + "</b>\tm&amp;" + std::to_string(i) + "\n";
+  std::ofstream(Path("notes.txt"), std::ios::binary) << anki;
+  r = Run({"import", Path("a.lxd"), Path("notes.txt")});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(Run({"list", Path("a.lxd")}).Out.find("n5\tm&5\t"), std::string::npos);
+  r = Run({"import", Path("k.lxd"), Path("o.kvtml"), "--format", "kvtml", "--translations", "1,0"});
+  EXPECT_EQ(r.Status, 1);  // renamed away above
+  EXPECT_EQ(r.Err, "Can't import to file \"" + Path("o.kvtml") + "\": open error\n");
+  Run({"export", dict, Path("o.kvtml")});
+  r = Run({"import", Path("k.lxd"), Path("o.kvtml"), "--translations", "1,0"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(Run({"list", Path("k.lxd")}).Out.find("x5; y\tw5\t"), std::string::npos);
+
+  // A malformed file: the message names the line, and nothing is written.
+  std::ofstream(Path("bad.csv"), std::ios::binary) << csv << "z;\"open\r\n";
+  const std::string before = Slurp(dict);
+  r = Run({"import", dict, Path("bad.csv")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err,
+            "Can't import from file \"" + Path("bad.csv") + "\": line 18: the quote opened here is not closed\n");
+  EXPECT_EQ(Slurp(dict), before);
+}
+
+TEST_F(Cli, ImportOfWhatIsNoRegularFileIsAnOpenError) {
+  const std::string dict = MakeDict("d.lxd", 16);
+  const std::string before = Slurp(dict);
+  std::filesystem::create_directory(Path("folder"));
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  for (const std::string& name : {Path("folder"), Path("fifo"), std::string("/dev/zero")}) {
+    TRun r = Run({"import", dict, name});
+    EXPECT_EQ(r.Status, 1) << name;
+    EXPECT_EQ(r.Err, "Can't import to file \"" + name + "\": open error\n");
+    EXPECT_EQ(Slurp(dict), before);
+  }
 }
 
 // Runs the drill over pipes, answering each question shown as Plan says: a

@@ -53,6 +53,15 @@ class DictTest : public testing::Test {
     return file;
   }
 
+  // The question Question of D, which must hold it.
+  static TQuestionInfo Info(TSmartDict& D, const std::string& Question) {
+    TQuestionInfo q;
+    int32_t p = 0;
+    EXPECT_TRUE(D.FindQuestion(Question, p)) << Question;
+    D.GetQuestionInfo(p, q);
+    return q;
+  }
+
   static std::string ReadFile(const std::string& Name) {
     std::ifstream in(Name, std::ios::binary);
     std::stringstream s;

@@ -17,13 +17,6 @@ std::string Records(int From, int To, const std::string& Suffix = "") {
 
 class TextExchange : public DictTest {
  protected:
-  TQuestionInfo Info(TSmartDict& D, const std::string& Question) {
-    TQuestionInfo q;
-    int32_t p = 0;
-    EXPECT_TRUE(D.FindQuestion(Question, p)) << Question;
-    D.GetQuestionInfo(p, q);
-    return q;
-  }
   std::string Text(const std::string& Name, const std::string& Bytes) {
     std::string file = Path(Name);
     WriteFile(file, Bytes);

@@ -41,7 +41,7 @@ TEST_F(SettingsTest, FiltersFirstFoldersAndMustExist) {
       {fkDictionary, false, "Dictionary files|*.lxd|Any file|*.*", "/opt/lexidrill/Dicts/"},
       {fkDictionary, true, "Dictionary files|*.lxd|Any file|*.*", "/opt/lexidrill/Dicts/"},  // no chooser set
       {fkSound, true, "Sound files|*.wav|Any file|*.*", "/opt/lexidrill/Sound/"},
-      {fkText, false, "Text files|*.txt|Any file|*.*", ""},
+      {fkText, false, "Text files|*.txt|CSV files|*.csv|Tab-separated files|*.tsv;*.tab|KVTML files|*.kvtml|Any file|*.*", ""},
   };
   for (const auto& c : cases) {
     ForgetRememberedFolders();

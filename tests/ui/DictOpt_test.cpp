@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -382,7 +383,8 @@ TEST_F(DictOptTest, BrowseAsksForTextFilesAndShowsTheChoice) {
   Find<QPushButton>(*d, "btSelectExportFName")->click();
   EXPECT_EQ(exportName->text(), "/home/u/out.txt");
   EXPECT_EQ(Files.SeenOptions & foFileMustExist, 0u);
-  EXPECT_EQ(Files.SeenFilter, "Text files|*.txt|Any file|*.*");
+  EXPECT_EQ(Files.SeenFilter,
+            "Text files|*.txt|CSV files|*.csv|Tab-separated files|*.tsv;*.tab|KVTML files|*.kvtml|Any file|*.*");
   EXPECT_EQ(Files.SeenTitle, "");
   Files.Answer = "/home/u/in.txt";
   Find<QPushButton>(*d, "btSelectImportFName")->click();
@@ -413,6 +415,51 @@ TEST_F(DictOptTest, SuccessfulImportRefreshesChartAndDescriptionAndSetsTheChange
   Prompts.Shown.clear();
   d->reject();
   EXPECT_TRUE(Prompts.Shown.empty());
+}
+
+TEST_F(DictOptTest, FormatListsChooseTheFormatOrLeaveItToTheFileName) {
+  auto d = Open();
+  auto* exportFormat = Find<QComboBox>(*d, "cbExportFormat");
+  auto* importFormat = Find<QComboBox>(*d, "cbImportFormat");
+  const auto items = [](QComboBox* List) {
+    QStringList l;
+    for (int i = 0; i < List->count(); ++i) l << List->itemText(i);
+    return l;
+  };
+  EXPECT_EQ(items(exportFormat), (QStringList{"By the file name", "Text lines", "CSV", "TSV (tab-separated)",
+                                              "KVTML 2.0 (KWordQuiz, Parley)"}));
+  EXPECT_EQ(items(importFormat), (QStringList{"By the file name", "Text lines", "CSV", "TSV (tab-separated)",
+                                              "Anki plain text", "KVTML 2.0 (KWordQuiz, Parley)"}));
+  EXPECT_EQ(exportFormat->currentIndex(), 0);
+  EXPECT_EQ(importFormat->currentIndex(), 0);
+
+  // Export: by the name, then by the list whatever the name says.
+  auto* exportName = Find<QLineEdit>(*d, "edExportFName");
+  exportName->setText(QString::fromStdString(Path("out.csv")));
+  d->btDoExportClick();
+  EXPECT_EQ(ReadFile(Path("out.csv")).substr(0, 10), "q100,a100\r");
+  exportFormat->setCurrentText("KVTML 2.0 (KWordQuiz, Parley)");
+  exportName->setText(QString::fromStdString(Path("out.txt")));
+  d->btDoExportClick();
+  EXPECT_EQ(ReadFile(Path("out.txt")).substr(0, 19), "<?xml version=\"1.0\"");
+
+  // Import: the KVTML just written by its contents' format, chosen in the list.
+  TFakeFileDialog& files = Files;
+  files.Answer = Path("out.txt");
+  Find<QPushButton>(*d, "btSelectImportFName")->click();
+  importFormat->setCurrentText("KVTML 2.0 (KWordQuiz, Parley)");
+  Find<QCheckBox>(*d, "cbImportReplace")->setChecked(true);
+  Prompts.Shown.clear();
+  Find<QPushButton>(*d, "btDoImport")->click();
+  EXPECT_EQ(Prompts.Texts(), std::vector<std::string>{"Import successfully completed. 20 question(s) are imported."});
+  EXPECT_TRUE(d->NeedsNewExamination());
+  // By the file name: the CSV written first.
+  importFormat->setCurrentIndex(0);
+  files.Answer = Path("out.csv");
+  d->btSelectImportFNameClick();
+  Prompts.Shown.clear();
+  d->btDoImportClick();
+  EXPECT_EQ(Prompts.Texts(), std::vector<std::string>{"Import successfully completed. 20 question(s) are imported."});
 }
 
 TEST_F(DictOptTest, FailedImportChangesNothingInTheDialog) {

@@ -11,15 +11,26 @@
 #include <string>
 #include <string_view>
 
+#include "interchange/ByteSource.h"
+
 // The longest line the reader accepts.
 constexpr size_t MaxLineLength = 255;
 
-// Reads lines from a whole text held in memory.
+// A decimal 32-bit integer with an optional sign and nothing else.
+bool ParseInt32(std::string_view Text, int32_t& Value);
+
+// Reads lines from a file, streamed, or from bytes held in memory.
 class TLineReader {
  public:
-  // Takes the file's bytes; a UTF-8 byte-order mark is skipped and a text
-  // that starts with a UTF-16 byte-order mark is decoded to UTF-8 first.
-  explicit TLineReader(std::string Bytes);
+  TLineReader() = default;
+  explicit TLineReader(std::string Bytes) { OpenBytes(std::move(Bytes)); }
+
+  bool Open(const std::string& FileName) { return FSource.OpenFile(FileName); }
+  void OpenBytes(std::string Bytes) { FSource.OpenBytes(std::move(Bytes)); }
+  int64_t Size() const { return FSource.Size(); }
+  bool Failed() const { return FSource.Failed(); }
+  // The line ends read so far: the next line's number is LinesRead() + 1.
+  int64_t LinesRead() const { return FLines; }
 
   // False at the end of the text, for a line longer than MaxLineLength and
   // for a CR that is the very last byte of the text.
@@ -28,16 +39,9 @@ class TLineReader {
   bool ReadIntegerLine(int32_t& Value);
 
  private:
-  std::string FText;
-  size_t FPos = 0;
+  TByteSource FSource;
+  int64_t FLines = 0;
 };
-
-// UTF-16 (either byte order, after its byte-order mark) to UTF-8; a broken
-// surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::string_view Bytes, bool BigEndian);
-
-// The whole file into Bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& FileName, std::string& Bytes);
 
 // Writes CR LF lines to a new file (an existing one is overwritten).
 class TLineWriter {
@@ -49,6 +53,8 @@ class TLineWriter {
 
   bool Open(const std::string& FileName);
   bool WriteLine(std::string_view Text);
+  // Bytes as they are, without a line end.
+  bool Write(std::string_view Bytes);
   // Flushes and closes; false when any write since Open failed.
   bool Close();
 

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Lexidrill developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/TextLines.h"
+#include "interchange/TextLines.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,8 +95,8 @@ TEST(TextLines, WriterEndsLinesWithCrLfAndReportsWriteErrors) {
   EXPECT_TRUE(w.WriteLine("one"));
   EXPECT_TRUE(w.WriteLine(""));
   EXPECT_TRUE(w.Close());
-  std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(name, bytes));
+  std::ifstream in(name, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, "one\r\n\r\n");
 
   TLineWriter full;
