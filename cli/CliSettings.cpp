@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/SettingsStore.h"
+#include "settings/InstallFolder.h"
 #include "settings/Settings.h"
 
 std::string SettingsFileName() {
@@ -139,7 +140,7 @@ std::string ProgramFolder() {
 }  // namespace
 
 void LoadCliSettings() {
-  if (Settings.InstallDir.empty()) Settings.InstallDir = ProgramFolder();
+  if (Settings.InstallDir.empty()) Settings.InstallDir = OfferedInstallFolder(ProgramFolder());
   TReadOnlyIniStore store(SettingsFileName());
   LoadSettings(store);
 }

@@ -7,7 +7,8 @@
 //     (or says how to), and ends without reading or writing the settings;
 //  2. the command line (settings/CommandLine.h);
 //  3. the settings key is opened;
-//  4. the install folder, confirmed by the user when none is stored;
+//  4. the install folder, confirmed by the user when none is stored (the
+//     folder offered is settings/InstallFolder.h's);
 //  5. a key in an old layout (with subkeys) is wiped, keeping InstallDir;
 //  6. LoadSettings.
 // The Qt program builds the real services in platform/qt/StartUpServices.h.
