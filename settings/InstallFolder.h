@@ -8,10 +8,7 @@
 
 #include <string>
 
-#include "LexidrillBuild.h"
-
 // ProgramFolder itself when it holds Dicts/; otherwise ProgramFolder joined
-// with DataFromPrograms, when that folder exists (normalised, ending in
-// '/'); otherwise ProgramFolder unchanged.
-std::string OfferedInstallFolder(const std::string& ProgramFolder,
-                                 const std::string& DataFromPrograms = LexidrillDataFromPrograms);
+// with DataFromPrograms (the build's LexidrillDataFromPrograms), when that
+// folder exists (normalised, ending in '/'); otherwise ProgramFolder unchanged.
+std::string OfferedInstallFolder(const std::string& ProgramFolder, const std::string& DataFromPrograms);

@@ -8,7 +8,6 @@
 #include "platform/SingleInstance.h"
 #include "settings/CommandLine.h"
 #include "settings/Folders.h"
-#include "settings/InstallFolder.h"
 #include "settings/Settings.h"
 
 const char* const RunningCopyTitle = "Lexidrill by Kelv";
@@ -39,7 +38,7 @@ void CheckInstallDir(TSettingsStore& Store, const std::string& ProgramFolder) {
     Settings.InstallDir = AddTrailingBackslash(stored);
     return;
   }
-  const std::string folder = ShownFolder(OfferedInstallFolder(ProgramFolder));
+  const std::string folder = ShownFolder(ProgramFolder);
   if (Prompt().Ask(InstallDirQuestion(folder), dkConfirmation, dbYes | dbNo) == dbYes) {
     Settings.InstallDir = AddTrailingBackslash(folder);
     Store.WriteString("InstallDir", Settings.InstallDir);

@@ -7,8 +7,7 @@
 //     (or says how to), and ends without reading or writing the settings;
 //  2. the command line (settings/CommandLine.h);
 //  3. the settings key is opened;
-//  4. the install folder, confirmed by the user when none is stored (the
-//     folder offered is settings/InstallFolder.h's);
+//  4. the install folder, confirmed by the user when none is stored;
 //  5. a key in an old layout (with subkeys) is wiped, keeping InstallDir;
 //  6. LoadSettings.
 // The Qt program builds the real services in platform/qt/StartUpServices.h.
@@ -24,7 +23,8 @@ struct TStartUpServices {
   TSingleInstance* Instance = nullptr;  // not owned; lives until FinishProcess
   // Opens the settings key (step 3); the store is kept until FinishProcess.
   std::function<std::unique_ptr<TSettingsStore>()> OpenSettings;
-  // Folder of the program's own file, as the platform gives it.
+  // The folder offered as InstallDir when none is stored: the program's own,
+  // or an installed program's data folder (settings/InstallFolder.h).
   std::string ProgramFolder;
 };
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "LexidrillBuild.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,7 +54,8 @@ TEST_F(InstallFolder, TheBuildsOwnLayoutIsFoundFromItsProgramFolder) {
   const fs::path Data = (Programs / LexidrillDataFromPrograms).lexically_normal();
   fs::create_directories(Programs);
   fs::create_directories(Data);
-  EXPECT_EQ(OfferedInstallFolder(Programs.string()), Data.string() + "/") << LexidrillDataFromPrograms;
+  EXPECT_EQ(OfferedInstallFolder(Programs.string(), LexidrillDataFromPrograms), Data.string() + "/")
+      << LexidrillDataFromPrograms;
 }
 
 }  // namespace
