@@ -4,6 +4,7 @@
 // run, and the end of the process once the window is gone.
 #include <QApplication>
 
+#include "app/InfoOptions.h"
 #include "dictionary/ProgressProcs.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/StartUpServices.h"
@@ -13,6 +14,7 @@
 #include "ui/PreViewDictFile.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = AnswerInfoOption(argc, argv)) return *status;
   QApplication app(argc, argv);
   // Hiding the window to the tray must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
   InstallDictionaryChooser();
   // Every window and the tray take this icon; it needs InstallDir, known only now.
   QApplication::setWindowIcon(LexidrillIcon());
-  QGuiApplication::setDesktopFileName("lexidrill");
+  QGuiApplication::setDesktopFileName("org.kelvane.Lexidrill");
   int rc = 0;
   // Logout or shutdown ends the program as its Exit command does; until the
   // settings are written, a signal is only noted.

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <optional>
 
+#include "LexidrillBuild.h"
 #include "platform/SettingsStore.h"
+#include "settings/InstallFolder.h"
 #include "settings/Settings.h"
 
 std::string SettingsFileName() {
@@ -139,7 +141,8 @@ std::string ProgramFolder() {
 }  // namespace
 
 void LoadCliSettings() {
-  if (Settings.InstallDir.empty()) Settings.InstallDir = ProgramFolder();
+  if (Settings.InstallDir.empty())
+    Settings.InstallDir = OfferedInstallFolder(ProgramFolder(), LexidrillDataFromPrograms);
   TReadOnlyIniStore store(SettingsFileName());
   LoadSettings(store);
 }

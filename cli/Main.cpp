@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "LexidrillBuild.h"
 #include "cli/CliSettings.h"
 #include "cli/TerminalPrompt.h"
 #include "dictionary/ProgressProcs.h"
@@ -97,7 +98,8 @@ const std::vector<TCommand>& Commands() {
 void PrintUsage(std::FILE* Out) {
   std::fprintf(Out,
                "Usage: lexidrill-cli [--yes | --no | --all] COMMAND ARGS...\n"
-               "       lexidrill-cli COMMAND --help\n\n"
+               "  or:  lexidrill-cli COMMAND --help\n"
+               "  or:  lexidrill-cli --help | --version\n\n"
                "Questions are answered by --yes (OK/Yes), --no (Cancel/No) or --all (All), otherwise\n"
                "asked on the terminal; without a terminal the cautious answer is taken.\n\nCommands:\n");
   for (const TCommand& c : Commands()) std::fprintf(Out, "  %-70s\n      %s\n", c.Usage, c.Help);
@@ -417,6 +419,10 @@ int main(int argc, char** argv) {
   for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
     if (args[i] == "--help") {
       PrintUsage(stdout);
+      return ExitOk;
+    }
+    if (args[i] == "--version") {
+      std::printf("lexidrill-cli (Lexidrill) %s\n%s", LexidrillVersion, LexidrillLicenceNotice);
       return ExitOk;
     }
     if (args[i] == "--yes")

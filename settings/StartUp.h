@@ -23,7 +23,8 @@ struct TStartUpServices {
   TSingleInstance* Instance = nullptr;  // not owned; lives until FinishProcess
   // Opens the settings key (step 3); the store is kept until FinishProcess.
   std::function<std::unique_ptr<TSettingsStore>()> OpenSettings;
-  // Folder of the program's own file, as the platform gives it.
+  // The folder offered as InstallDir when none is stored: the program's own,
+  // or an installed program's data folder (settings/InstallFolder.h).
   std::string ProgramFolder;
 };
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "LexidrillBuild.h"
 #include "settings/CommandLine.h"
 #include "settings/Sounds.h"
 
@@ -40,7 +41,7 @@ class TClickLine final : public QLabel {
 
 }  // namespace
 
-QString ProgramVersion() { return QStringLiteral(LEXIDRILL_VERSION); }
+QString ProgramVersion() { return QString::fromLatin1(LexidrillVersion); }
 
 TAboutBox::TAboutBox(QWidget* Owner, const char* Name, const QString& Title) : QDialog(Owner) {
   setObjectName(Name);
@@ -63,6 +64,7 @@ TAboutBox::TAboutBox(QWidget* Owner, const char* Name, const QString& Title) : Q
   FLines->setSpacing(6);
   layout->addLayout(FLines);
   AddLine("lbVersion", "Version " + ProgramVersion());
+  AddLine("lbLicence", "Free software under the GNU General Public License, version 3 or later");
 
   layout->addSpacing(8);
   auto* ok = new QPushButton("OK", this);

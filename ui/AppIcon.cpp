@@ -41,11 +41,9 @@ void DrawCard(QPainter& P, double S, double X, double Y, double Angle, const QCo
 
 }  // namespace
 
-QImage DrawLexidrillIcon(int Size) {
-  QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+void PaintLexidrillIcon(QPainter& p, int Size) {
   const double s = Size;
-  QPainter p(&image);
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const double margin = Size >= 32 ? 0.04 * s : 0;
   const QRectF tile(margin, margin, s - 2 * margin, s - 2 * margin);
@@ -57,6 +55,14 @@ QImage DrawLexidrillIcon(int Size) {
   p.drawRoundedRect(tile, 0.18 * s, 0.18 * s);
   DrawCard(p, s, 0.46, 0.44, -12, QColor(0xc9, 0xdc, 0xf0), false);
   DrawCard(p, s, 0.53, 0.56, 4, Qt::white, true);
+  p.restore();
+}
+
+QImage DrawLexidrillIcon(int Size) {
+  QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  PaintLexidrillIcon(p, Size);
   p.end();
   return image;
 }

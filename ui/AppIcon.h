@@ -9,8 +9,14 @@
 #include <QIcon>
 #include <QImage>
 
-// The icon at Size x Size pixels, transparent outside the tile. Small sizes
-// leave out the detail that would only blur.
+class QPainter;
+
+// Paints the icon into the square (0, 0, Size, Size), leaving the corners
+// outside the tile untouched. Small sizes leave out the detail that would
+// only blur. The build also paints it into the scalable (SVG) icon.
+void PaintLexidrillIcon(QPainter& P, int Size);
+
+// The icon at Size x Size pixels, transparent outside the tile.
 QImage DrawLexidrillIcon(int Size);
 
 // InstallDir() + "lexidrill.png" when it loads as an image, otherwise the

@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "LexidrillBuild.h"
 #include "platform/qt/CanberraSoundPlayer.h"
 #include "platform/qt/MessageBoxPrompt.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSingleInstance.h"
 #include "settings/CommandLine.h"
+#include "settings/InstallFolder.h"
 #include "settings/Sounds.h"
 #include "settings/StartUp.h"
 
@@ -43,8 +45,10 @@ bool StartLexidrill(std::vector<std::string> Arguments, const TLexidrillPaths& P
   start.Instance = s.Instance.get();
   const QString settingsFile = Paths.SettingsFile.isEmpty() ? TQtSettingsStore::DefaultPath() : Paths.SettingsFile;
   start.OpenSettings = [settingsFile] { return std::make_unique<TQtSettingsStore>(settingsFile); };
-  start.ProgramFolder =
-      (Paths.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : Paths.ProgramFolder).toStdString();
+  // An installed program offers its data folder, a build tree its own.
+  start.ProgramFolder = OfferedInstallFolder(
+      (Paths.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : Paths.ProgramFolder).toStdString(),
+      LexidrillDataFromPrograms);
   return RunStartUp(std::move(start));
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "LexidrillBuild.h"
 #include "dictionary/SmartDict.h"
 #include "platform/MemorySettingsStore.h"
 #include "settings/Settings.h"
@@ -100,7 +101,10 @@ TEST_F(Cli, UsageAndHelp) {
     int Status;
     const char* Out;  // a text the standard output holds
   };
+  const std::string version = std::string("lexidrill-cli (Lexidrill) ") + LexidrillVersion + "\n";
   const TCase cases[] = {{{"--help"}, 0, "Usage: lexidrill-cli"},
+                         {{"--version"}, 0, version.c_str()},
+                         {{"--version"}, 0, "License GPLv3+"},
                          {{"info", "--help"}, 0, "Usage: lexidrill-cli info DICT"},
                          {{"drill", "x.lxd", "--help"}, 0, "--questions N"},
                          {{}, 2, ""},

@@ -12,7 +12,7 @@ namespace {
 
 // Key=value lines of the [Desktop Entry] group.
 QMap<QString, QString> DesktopEntry() {
-  QFile file(QString::fromStdString(SourcePath("data/lexidrill.desktop")));
+  QFile file(QString::fromStdString(SourcePath("data/org.kelvane.Lexidrill.desktop")));
   QMap<QString, QString> keys;
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
   const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

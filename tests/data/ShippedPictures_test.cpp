@@ -4,6 +4,8 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <string>
 
@@ -57,6 +59,19 @@ TEST(AppIcon, ShippedIconIsTheDrawnIcon) {
     EXPECT_EQ(themed.size(), QSize(size, size)) << name.toStdString();
     EXPECT_TRUE(SameImage(themed, DrawLexidrillIcon(size))) << name.toStdString();
   }
+}
+
+// The scalable icon is the same painting: rendered at 256 pixels it is the drawn icon.
+TEST(AppIcon, ScalableIconIsTheDrawnIcon) {
+  QSvgRenderer svg(QString::fromStdString(BuildPath("data/hicolor/scalable/apps/lexidrill.svg")));
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox(), QRect(0, 0, 256, 256));
+  QImage rendered(256, 256, QImage::Format_ARGB32_Premultiplied);
+  rendered.fill(Qt::transparent);
+  QPainter p(&rendered);
+  svg.render(&p);
+  p.end();
+  EXPECT_TRUE(SameImage(rendered, DrawLexidrillIcon(256)));
 }
 
 TEST(AppIcon, ComesFromTheInstallFolder) {

@@ -87,13 +87,15 @@ TEST_F(AboutTest, OnlyTheProgramBoxHasCreditLines) {
   EXPECT_NE(program.findChild<QLabel*>("lbCredit1"), nullptr);
 }
 
-TEST_F(AboutTest, BothNameTheProgramAndItsVersion) {
+TEST_F(AboutTest, BothNameTheProgramItsVersionAndItsLicence) {
   EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(ProgramVersion()).hasMatch())
       << ProgramVersion().toStdString();
   for (bool program : {false, true}) {
     auto box = Make(program);
     EXPECT_EQ(box->findChild<QLabel*>("lbProgram")->text(), "Lexidrill");
     EXPECT_EQ(box->findChild<QLabel*>("lbVersion")->text(), "Version " + ProgramVersion());
+    EXPECT_TRUE(
+        box->findChild<QLabel*>("lbLicence")->text().contains("GNU General Public License, version 3 or later"));
     box->show();
     QTest::mouseClick(box->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
