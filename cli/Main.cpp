@@ -102,7 +102,7 @@ void PrintUsage(std::FILE* Out) {
                "  or:  lexidrill-cli --help | --version\n\n"
                "Questions are answered by --yes (OK/Yes), --no (Cancel/No) or --all (All), otherwise\n"
                "asked on the terminal; without a terminal the cautious answer is taken.\n\nCommands:\n");
-  for (const TCommand& c : Commands()) std::fprintf(Out, "  %-70s\n      %s\n", c.Usage, c.Help);
+  for (const TCommand& c : Commands()) std::fprintf(Out, "  %s\n      %s\n", c.Usage, c.Help);
 }
 
 int UsageError(const std::string& Text) {
