@@ -32,6 +32,7 @@
 class QAction;
 class QFrame;
 class QMenu;
+class QScreen;
 class QTimer;
 class TPanel;
 class TSmartDict;
@@ -134,6 +135,7 @@ class TFormMain : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -144,6 +146,9 @@ class TFormMain : public QMainWindow {
   QAction* NewAction(QObject* Owner, const char* Name, const QString& Caption, const QKeySequence& Key,
                      void (TFormMain::*Handler)());
   void FormCreate();
+  void PlaceAtStart();
+  QScreen* StoredPlaceScreen() const;  // the screen of the stored place, if any
+  QScreen* StartScreen() const;        // where the window opens
   void SetCounters(const TExamCounters& Counters);
   void ShowCounter(int Panel);
   void PlaceAnswerPanels();
@@ -151,6 +156,8 @@ class TFormMain : public QMainWindow {
   void SizeKey(int Key);  // a TSizeKey
   int ClientHeightFor(int AnswersHeight) const;
   void StopEffect();
+  bool Maximised() const;  // or full screen
+  void ReturnToSizeStep();
   bool Usable() const;
   bool QuestionShown() const;
   void BeginWindowProgress(const std::string& Caption, int32_t Steps);
