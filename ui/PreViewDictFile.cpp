@@ -162,9 +162,7 @@ TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
   Close1->setShortcut(Qt::Key_Escape);
   Close1->setVisible(false);
   addActions({Browse1, Refresh1, Close1});
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& At) { PopupMenu1->popup(mapToGlobal(At)); });
+  SetContextMenu(this, PopupMenu1);
 
   connect(btBrowse, &QPushButton::clicked, this, &TFormPreViewDictFile::btBrowseClick);
   connect(btOk, &QPushButton::clicked, this, &TFormPreViewDictFile::btOkClick);
@@ -292,6 +290,7 @@ void TFormPreViewDictFile::ShowDetails(int Row) {
   if (FFilesFound && first + 2 < FDetails.size()) {
     MemoDesc->setPlainText(MemoText(FDetails[first]));
     edAuthor->setText(Text(FDetails[first + 1]));
+    edAuthor->setCursorPosition(0);  // a long author shows its start
     MemoComm->setPlainText(MemoText(FDetails[first + 2]));
   } else {
     MemoDesc->clear();
