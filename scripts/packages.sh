@@ -4,7 +4,7 @@
 # build needs, only those that are missing, so a set-up machine starts at once.
 
 LEXIDRILL_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
-  libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libgl-dev fonts-dejavu-core"
+  libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libgl-dev fonts-dejavu-core"
 LEXIDRILL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick trayer"
 

@@ -36,6 +36,7 @@
 #include "settings/UserCopy.h"
 #include "ui/HelpWindow.h"
 #include "ui/Panel.h"
+#include "ui/ProgramEnd.h"
 #include "ui/SettingsLook.h"
 #include "ui/WinColors.h"
 
@@ -66,7 +67,7 @@ class TLayoutLock {
 
 TFormMain::TFormMain(TFormMainParts Parts) : QMainWindow(nullptr), FDialogs(std::move(Parts.Dialogs)) {
   CompleteDialogs(FDialogs);
-  FQuit = Parts.Quit ? std::move(Parts.Quit) : [] { QCoreApplication::quit(); };
+  FQuit = Parts.Quit ? std::move(Parts.Quit) : [] { ProgramEnd().Request(TProgramEnd::eaUser); };
   setObjectName("fmMain");
   setWindowTitle(ApplicationTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -246,10 +247,14 @@ void TFormMain::CreateMenus() {
 // ---------------------------------------------------------------- start and end
 
 void TFormMain::FormCreate() {
+  // An end asked meanwhile (a signal at logout) stops the start between its
+  // steps; the program then ends without showing the window.
   if (Settings.ExecCount == 0) {
     mnAboutClick();
+    if (ProgramEnd().Requested()) return;
     FOpenDialog->FileName = Settings.StartUpDict;
     if (ExecuteFileDialog(*FOpenDialog, fkDictionary, true, "")) Settings.StartUpDict = FOpenDialog->FileName;
+    if (ProgramEnd().Requested()) return;
   }
   KeepSettingsUsable(Settings, StartScreen()->availableGeometry().width());
   BeginWindowProgress("Opening dictionary", 1);

@@ -44,7 +44,7 @@ struct TFormMainParts {
   std::unique_ptr<TPauseTimer> PauseTimer;  // TimerMain
   std::unique_ptr<TFileDialog> OpenDialog;  // a QFileDialog
   TFormMainDialogs Dialogs;                 // the program's own dialogs
-  std::function<void()> Quit;               // the end of the program's event loop
+  std::function<void()> Quit;               // the program's end (ProgramEnd)
 };
 
 class TFormMain : public QMainWindow {

@@ -29,6 +29,7 @@
 #include "settings/Settings.h"
 #include "ui/BrowseFolders.h"
 #include "ui/DialogParts.h"
+#include "ui/ProgramEnd.h"
 #include "ui/StringGrid.h"
 #include "ui/WinColors.h"
 
@@ -303,7 +304,7 @@ bool ChooseDictionaryFile(TFileDialog& Dialog, const TRunChooser& Run) {
   TFormPreViewDictFile form(nullptr, Dialog);
   auto show = [&] { return Run ? Run(form) : form.exec(); };
   int result = show();
-  while (result != QDialog::Accepted && MustChooseDictionary) {
+  while (result != QDialog::Accepted && MustChooseDictionary && !ProgramEnd().Requested()) {
     Prompt().Message("Please specify one of the dictionaries");
     result = show();
   }

@@ -64,4 +64,19 @@ TEST_F(X11FormMain, ASizeGivenByTheWindowManagerSnapsToTheNearestStep) {
   EXPECT_EQ(Settings.CurSizeX, w.width());
 }
 
+TEST_F(X11FormMain, AWindowManagerThatMaximisesAnywayGivesTheStepBack) {
+  TFormMain& w = Make();
+  w.ShowAtStart();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QSize step = w.size();
+  const int16_t width = Settings.CurSizeX, height = Settings.CurSizeY;
+  w.showMaximized();  // as the window manager's maximise button asks
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == step; }, 5000));
+  QTest::qWait(500);  // whatever the window manager still sends has settled
+  EXPECT_FALSE(w.isMaximized());
+  EXPECT_EQ(w.size(), step);
+  EXPECT_EQ(Settings.CurSizeX, width);
+  EXPECT_EQ(Settings.CurSizeY, height);
+}
+
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBrowser>
+#include <csignal>
 #include <fstream>
 
 #include "FormMainFixture.h"
 #include "exam/SizeRule.h"
+#include "platform/qt/EndSignals.h"
 #include "settings/CommandLine.h"
 #include "ui/HelpWindow.h"
 #include "ui/LexidrillVisualLittle.h"
@@ -508,6 +510,61 @@ TEST_F(FormMainTest, FirstRunShowsTheAboutBoxAndAsksForTheDictionary) {
   EXPECT_EQ(Abouts, 1);
   EXPECT_EQ(Settings.StartUpDict, chosen);
   EXPECT_EQ(w.Dict()->FileName, chosen);
+}
+
+TEST_F(FormMainTest, ASignalDuringTheStartStopsItBetweenItsStepsAndKeepsTheDictionary) {
+  enum TMoment { mAboutBox, mChooser, mLoading, mLoadErrorBox };
+  for (TMoment moment : {mAboutBox, mChooser, mLoading, mLoadErrorBox}) {
+    SCOPED_TRACE(moment);
+    TearDown();
+    SetUp();
+    TEndSignals endSignals([] { ProgramEnd().Request(TProgramEnd::eaOutside); });
+    bool sent = false;
+    auto signal = [&] {
+      if (sent) return;
+      sent = true;
+      std::raise(SIGTERM);
+      ASSERT_TRUE(QTest::qWaitFor([] { return ProgramEnd().Requested(); }, 2000));
+    };
+    int chosen = 0;
+    SetChooseDictionaryFile([&](TFileDialog&) {
+      ++chosen;
+      if (moment == mChooser) signal();
+      return false;
+    });
+    Settings.ExecCount = moment == mAboutBox || moment == mChooser ? 0 : 1;
+    if (moment == mAboutBox) DuringAbout = signal;
+    if (moment == mLoadErrorBox) {
+      Settings.StartUpDict = (Dir / "missing.lxd").string();
+      Prompts.WhileShown = signal;
+    }
+    if (moment == mLoading) {
+      TProgressProcs& p = ProgressProcs();
+      p.ProgressStep = [&, step = p.ProgressStep](const std::string& T, int32_t Min, int32_t Max, int32_t Pos) {
+        signal();
+        step(T, Min, Max, Pos);
+      };
+    }
+    TFormMain& w = Make();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(ProgramEnd().Requested());
+    EXPECT_EQ(chosen, moment == mChooser ? 1 : 0);  // nothing more is asked once the end is asked
+    if (moment == mAboutBox || moment == mChooser) {
+      EXPECT_EQ(w.Dict(), nullptr);
+    }
+    if (moment == mLoadErrorBox) {
+      EXPECT_FALSE(w.Dict()->IsUsable());
+    }
+    if (moment == mLoading) {
+      // The load ran to its end: what is saved at the end is the whole dictionary.
+      ASSERT_TRUE(w.Dict()->IsUsable());
+      EXPECT_EQ(w.Dict()->QuestionCount(), 20);
+      Window.reset();
+      EXPECT_EQ(TSmartDict(DictFile, false).QuestionCount(), 20);
+    }
+    DuringAbout = nullptr;
+    Prompts.WhileShown = nullptr;
+  }
 }
 
 TEST_F(FormMainTest, ConfigurationReappliesTheLooksAndRestartsWhenAsked) {

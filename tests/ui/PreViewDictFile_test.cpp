@@ -27,6 +27,7 @@
 #include "settings/FileDialogs.h"
 #include "settings/Settings.h"
 #include "ui/BrowseFolders.h"
+#include "ui/ProgramEnd.h"
 
 namespace {
 
@@ -354,6 +355,24 @@ TEST_F(ChooserTest, CancelWhileTheDictionaryMustBeChosenAsksAgain) {
   EXPECT_EQ(Prompts.Texts(), (std::vector<std::string>(2, "Please specify one of the dictionaries")));
   EXPECT_FALSE(MustChooseDictionary);
   EXPECT_EQ(Dialog.FileName, Folder() + "y.lxd");
+}
+
+TEST_F(ChooserTest, AnEndAskedWhileTheDictionaryMustBeChosenStopsAsking) {
+  Described("x.lxd", "X");
+  Dialog.FileName = Folder();
+  MustChooseDictionary = true;
+  ProgramEnd().Reset();
+  int shows = 0;
+  const bool chosen = ChooseDictionaryFile(Dialog, [&](TFormPreViewDictFile& F) {
+    if (++shows > 1) F.btOkClick();                // shown again: chosen, so the test ends either way
+    ProgramEnd().Request(TProgramEnd::eaOutside);  // logout while it is open closes it
+    return F.result();
+  });
+  ProgramEnd().Reset();
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(Prompts.Shown.empty());
+  EXPECT_FALSE(MustChooseDictionary);
 }
 
 TEST_F(ChooserTest, CancelWithoutTheFlagChoosesNothing) {
