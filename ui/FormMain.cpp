@@ -696,9 +696,10 @@ void TFormMain::changeEvent(QEvent* Event) {
 
 void TFormMain::ReturnToSizeStep() {
   if (!Maximised()) return;
+  const QPoint place = normalGeometry().topLeft();  // where it was before
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
   TLayoutLock lock(FLayoutLock);
-  resize(FAcceptedSize);
+  setGeometry(QRect(place, FAcceptedSize));
 }
 
 void TFormMain::closeEvent(QCloseEvent* Event) {

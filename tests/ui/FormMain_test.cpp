@@ -340,13 +340,13 @@ TEST_F(FormMainTest, WithoutAStoredPlaceTheWindowIsCentredForItsOwnWidth) {
 
 TEST_F(FormMainTest, MaximisingReturnsToTheSizeStep) {
   TFormMain& w = MakeShown();
-  const QSize before = w.size();
+  const QRect before = w.geometry();
   for (auto state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
     SCOPED_TRACE(int(state));
     w.setWindowState(state);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !(w.windowState() & state) && w.size() == before; }, 2000));
-    QTest::qWait(300);  // longer than a user's drag takes to settle
-    EXPECT_EQ(w.size(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(w.windowState() & state) && w.geometry() == before; }, 2000));
+    QTest::qWait(300);                // longer than a user's drag takes to settle
+    EXPECT_EQ(w.geometry(), before);  // its place too
     EXPECT_EQ(Settings.CurSizeX, before.width());
     EXPECT_EQ(Settings.CurSizeY, 2);
   }
