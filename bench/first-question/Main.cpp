@@ -9,7 +9,9 @@
 //   lexidrill-first-question TITLE PROGRAM [ARGUMENT...]
 //
 // Prints the seconds, then ends the program with SIGTERM and waits for it.
+// The program's own output is dropped.
 // Exit status 0, or 1 when the program ended or failed before the window came.
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,8 +66,10 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
     execvp(argv[2], argv + 2);
-    std::perror(argv[2]);
     _exit(127);
   }
   pollfd fd{xcb_get_file_descriptor(conn), POLLIN, 0};
