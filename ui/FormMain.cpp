@@ -297,6 +297,7 @@ void TFormMain::PlaceAtStart() {
     move(Settings.MainFormX, Settings.MainFormY);
   else  // centred, for the width it has now
     move(StartScreen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  FPlaced = true;
 }
 
 void TFormMain::ShowAtStart() {
@@ -317,8 +318,10 @@ void TFormMain::FormDestroy() {
   BeginWindowProgress("Closing dictionary", 2);
   FTray->Stop();
   FDict.reset();
-  Settings.MainFormX = x();
-  Settings.MainFormY = y();
+  if (FPlaced) {  // a start that ended early never placed the window
+    Settings.MainFormX = x();
+    Settings.MainFormY = y();
+  }
   EndWindowProgress();
 }
 

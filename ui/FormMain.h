@@ -190,7 +190,8 @@ class TFormMain : public QMainWindow {
   int FEffectTarget = -1;
   QColor FSavedFontColor, FSavedBackground;
   bool FLayoutLock = false;
-  QSize FAcceptedSize;  // the size the resize rule last gave the window
-  QSize FRefusedSize;   // a size the user gave that the rule already answered
+  QSize FAcceptedSize;   // the size the resize rule last gave the window
+  QSize FRefusedSize;    // a size the user gave that the rule already answered
+  bool FPlaced = false;  // at its place of the start
   bool FDestroyed = false;
 };

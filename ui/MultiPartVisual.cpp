@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 #include "platform/Prompt.h"
 
@@ -127,8 +127,8 @@ void TFormMultiPartVisual::Tick() {
     ++FPosition;
     if (FPosition >= FNextShown && (FPosition == GU->maximum() || FGaugeShown.elapsed() >= GaugeFrameMs)) ShowGauge();
   }
-  // The clock is read every few ticks only: ticks come a million a second.
-  if (FLastPump.isValid() && ++FTicksSincePump % 64 != 0) return;
+  // Record ticks come a million a second: the clock is read every 64 of them.
+  if (GaugeShown() && FLastPump.isValid() && ++FTicksSincePump % 64 != 0) return;
   if (!FLastPump.isValid() || FLastPump.elapsed() > FInterval) {
     QPointer<TFormMultiPartVisual> self(this);  // events may end the operation and free the window
     QCoreApplication::processEvents();

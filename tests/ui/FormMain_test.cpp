@@ -551,6 +551,8 @@ TEST_F(FormMainTest, ASignalDuringTheStartStopsItBetweenItsStepsAndKeepsTheDicti
     EXPECT_EQ(chosen, moment == mChooser ? 1 : 0);  // nothing more is asked once the end is asked
     if (moment == mAboutBox || moment == mChooser) {
       EXPECT_EQ(w.Dict(), nullptr);
+      Window.reset();
+      EXPECT_EQ(Settings.MainFormX, 65535);  // never placed: no place is stored
     }
     if (moment == mLoadErrorBox) {
       EXPECT_FALSE(w.Dict()->IsUsable());
