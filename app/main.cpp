@@ -3,6 +3,7 @@
 // The program entry: start-up before any window, the main window for the
 // run, and the end of the process once the window is gone.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/InfoOptions.h"
 #include "dictionary/ProgressProcs.h"
@@ -12,6 +13,7 @@
 #include "ui/FormMain.h"
 #include "ui/LexidrillVisualLittle.h"
 #include "ui/PreViewDictFile.h"
+#include "ui/ProgramEnd.h"
 
 int main(int argc, char** argv) {
   if (const auto status = AnswerInfoOption(argc, argv)) return *status;
@@ -21,8 +23,16 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Lexidrill");
   SetDefaultProgressProcs();
   InstallVisualProgress();
+  // Logout or shutdown ends the program as its Exit command does, from the
+  // first message box of the start on.
+  TEndSignals endSignals([] { ProgramEnd().Request(TProgramEnd::eaOutside); });
   if (!StartLexidrill({argv + 1, argv + argc})) {  // another copy runs
     FinishLexidrill();
+    return 0;
+  }
+  if (ProgramEnd().Requested()) {
+    // Asked while the install folder was asked for: no settings of the user's are read yet.
+    FinishLexidrill(false);
     return 0;
   }
   InstallDictionaryChooser();
@@ -30,20 +40,16 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(LexidrillIcon());
   QGuiApplication::setDesktopFileName("org.kelvane.Lexidrill");
   int rc = 0;
-  // Logout or shutdown ends the program as its Exit command does; until the
-  // settings are written, a signal is only noted.
-  TFormMain* running = nullptr;
-  TEndSignals endSignals([&running] {
-    if (running) running->close();
-  });
   {
     TFormMain window;
-    running = &window;
-    PublishMainWindow(&window, [&window] { window.Tray().Activate(); });
-    window.ShowAtStart();
-    rc = QApplication::exec();
+    if (!ProgramEnd().Requested()) {
+      PublishMainWindow(&window, [&window] { window.Tray().Activate(); });
+      window.ShowAtStart();
+      // Queued: an end asked before the loop runs still ends it.
+      ProgramEnd().SetFinish([] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); });
+      rc = QApplication::exec();
+    }
     window.FormDestroy();
-    running = nullptr;
   }
   FinishLexidrill();
   return rc;

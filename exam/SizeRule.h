@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-constexpr int MinFormWidth = 237;
+#include "settings/SettingsLimits.h"  // MinFormWidth
+
 constexpr int MaxSizeStep = 8;
 constexpr int ResizeDeadBand = 15;  // height changes below this are ignored
 

@@ -23,7 +23,7 @@ bool AbbreviateLabel(std::string& Text) {
 
 std::string FitStatusText(const std::string& FullText, int PanelWidth, const TTextWidth& Width) {
   std::string text = FullText;
-  while (Width(text) + 4 > PanelWidth && AbbreviateLabel(text)) {
+  while (Width(text) + StatusTextBorder > PanelWidth && AbbreviateLabel(text)) {
   }
   return text;
 }

@@ -14,6 +14,9 @@ bool AbbreviateLabel(std::string& Text);
 // Measures a text in pixels in the panel's font.
 using TTextWidth = std::function<int(const std::string&)>;
 
-// The first form of FullText, shortening step by step, whose width + 4 fits
-// PanelWidth; the last form when none fits.
+// What the rule leaves of a panel's width for its border.
+constexpr int StatusTextBorder = 4;
+
+// The first form of FullText, shortening step by step, whose width +
+// StatusTextBorder fits PanelWidth; the last form when none fits.
 std::string FitStatusText(const std::string& FullText, int PanelWidth, const TTextWidth& Width);

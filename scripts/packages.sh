@@ -4,7 +4,7 @@
 # build needs, only those that are missing, so a set-up machine starts at once.
 
 LEXIDRILL_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev
-  libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libgl-dev libxml2-dev fonts-dejavu-core help2man"
+  libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libgl-dev libxml2-dev fonts-dejavu-core help2man"
 LEXIDRILL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils imagemagick trayer desktop-file-utils appstream bash-completion man-db
   dpkg-dev debhelper lintian kdeedu-kvtml-data libkeduvocdocument-dev python3"

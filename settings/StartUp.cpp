@@ -84,10 +84,10 @@ bool IsSecondCopy() { return Process().SecondCopy; }
 
 TSettingsStore* SettingsStore() { return Process().Store.get(); }
 
-bool FinishProcess() {
+bool FinishProcess(bool Save) {
   TProcessState& p = Process();
   bool saved = true;
-  if (!p.SecondCopy && p.Store) saved = SaveSettings(*p.Store);
+  if (Save && !p.SecondCopy && p.Store) saved = SaveSettings(*p.Store);
   p.Store.reset();
   if (p.Instance) p.Instance->Unlock();
   p.Instance = nullptr;

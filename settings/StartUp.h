@@ -44,10 +44,11 @@ bool IsSecondCopy();
 TSettingsStore* SettingsStore();
 
 // End of the process, after the main window is gone: saves the settings
-// unless this is a second copy, then releases the single-instance marker.
-// Returns false when the settings could not be written (the program still
-// ends). Safe to call more than once.
-bool FinishProcess();
+// unless this is a second copy or Save is false (an end asked before start-up
+// was through, when the settings in memory are not the user's yet), then
+// releases the single-instance marker. Returns false when the settings could
+// not be written (the program still ends). Safe to call more than once.
+bool FinishProcess(bool Save = true);
 
 // The confirmation text of step 4 for the given program folder.
 std::string InstallDirQuestion(const std::string& Folder);

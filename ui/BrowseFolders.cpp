@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
@@ -84,10 +85,13 @@ TFormBrowseFolders::TFormBrowseFolders(QWidget* Owner) : QDialog(Owner, FixedDia
   buttons->addWidget(btCancel);
   layout->addLayout(buttons);
 
-  Close1 = new QAction("Close", this);
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  Close1 = PopupMenu1->addAction("Close");
   Close1->setObjectName("Close1");
   Close1->setShortcut(Qt::Key_Escape);
   addAction(Close1);
+  SetContextMenu(this, PopupMenu1);
 
   connect(btOk, &QPushButton::clicked, this, &TFormBrowseFolders::btOkClick);
   connect(btCancel, &QPushButton::clicked, this, &TFormBrowseFolders::btCancelClick);

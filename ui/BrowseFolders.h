@@ -12,6 +12,7 @@
 class QAction;
 class QComboBox;
 class QFileSystemModel;
+class QMenu;
 class QPushButton;
 class QTreeView;
 
@@ -34,6 +35,7 @@ class TFormBrowseFolders : public QDialog {
   QTreeView* DLB;
   QPushButton* btOk;
   QPushButton* btCancel;
+  QMenu* PopupMenu1;  // the window's context menu
   QAction* Close1;
 
  protected:

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -41,6 +42,12 @@ QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Text) {
   b->setObjectName(Name);
   b->setAutoDefault(false);
   return b;
+}
+
+void SetContextMenu(QWidget* W, QMenu* Menu) {
+  W->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(W, &QWidget::customContextMenuRequested, Menu,
+                   [W, Menu](const QPoint& At) { Menu->popup(W->mapToGlobal(At)); });
 }
 
 void CentreOnScreen(QWidget* W) {

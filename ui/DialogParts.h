@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QString;
@@ -21,6 +22,9 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Text);
 QCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text);
 // Buttons never act as the default button: Enter in an edit must not close.
 QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Text);
+
+// Menu pops up wherever W is asked for its context menu (right click, menu key).
+void SetContextMenu(QWidget* W, QMenu* Menu);
 
 // Sizes W to its layout and puts it in the middle of its screen's free area,
 // where the option dialogs open whoever their owner is.

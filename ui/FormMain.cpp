@@ -31,10 +31,12 @@
 #include "settings/CommandLine.h"
 #include "settings/FileDialogs.h"
 #include "settings/Settings.h"
+#include "settings/SettingsLimits.h"
 #include "settings/Sounds.h"
 #include "settings/UserCopy.h"
 #include "ui/HelpWindow.h"
 #include "ui/Panel.h"
+#include "ui/ProgramEnd.h"
 #include "ui/SettingsLook.h"
 #include "ui/WinColors.h"
 
@@ -65,7 +67,7 @@ class TLayoutLock {
 
 TFormMain::TFormMain(TFormMainParts Parts) : QMainWindow(nullptr), FDialogs(std::move(Parts.Dialogs)) {
   CompleteDialogs(FDialogs);
-  FQuit = Parts.Quit ? std::move(Parts.Quit) : [] { QCoreApplication::quit(); };
+  FQuit = Parts.Quit ? std::move(Parts.Quit) : [] { ProgramEnd().Request(TProgramEnd::eaUser); };
   setObjectName("fmMain");
   setWindowTitle(ApplicationTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -245,11 +247,16 @@ void TFormMain::CreateMenus() {
 // ---------------------------------------------------------------- start and end
 
 void TFormMain::FormCreate() {
+  // An end asked meanwhile (a signal at logout) stops the start between its
+  // steps; the program then ends without showing the window.
   if (Settings.ExecCount == 0) {
     mnAboutClick();
+    if (ProgramEnd().Requested()) return;
     FOpenDialog->FileName = Settings.StartUpDict;
     if (ExecuteFileDialog(*FOpenDialog, fkDictionary, true, "")) Settings.StartUpDict = FOpenDialog->FileName;
+    if (ProgramEnd().Requested()) return;
   }
+  KeepSettingsUsable(Settings, StartScreen()->availableGeometry().width());
   BeginWindowProgress("Opening dictionary", 1);
   {
     TLayoutLock lock(FLayoutLock);
@@ -258,19 +265,10 @@ void TFormMain::FormCreate() {
     for (int i = 0; i < 4; ++i) ShowCounter(i);
     ApplySettings();
     OpenDictionary(Settings.StartUpDict);
-    // A stored place on no screen (one that was unplugged, say) would leave
-    // the window where nobody can see it: it is centred instead.
-    const QPoint stored(Settings.MainFormX, Settings.MainFormY);
-    if (Settings.MainFormX != 65535 && Settings.MainFormY != 65535 &&
-        QGuiApplication::screenAt(stored + QPoint(width() / 2, 8))) {
-      move(stored);
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
-    }
     PlayEventSound(seHello, false);
-    resize(std::max<int>(Settings.CurSizeX, MinFormWidth), height());
+    resize(Settings.CurSizeX, height());
     FAcceptedSize = size();
+    PlaceAtStart();
   }
   EndWindowProgress();
   FTray->Start(ApplicationTitle);
@@ -280,6 +278,26 @@ void TFormMain::FormCreate() {
   const int w = FAcceptedSize.width(), h = FAcceptedSize.height();
   RequestSize(w + 1, h);
   RequestSize(w, h);
+}
+
+QScreen* TFormMain::StoredPlaceScreen() const {
+  // The top of the window must be on a screen: a place on none (a screen
+  // that was unplugged, say) would leave it where nobody can see it.
+  if (Settings.MainFormX == 65535 || Settings.MainFormY == 65535) return nullptr;
+  return QGuiApplication::screenAt(QPoint(Settings.MainFormX, Settings.MainFormY) + QPoint(width() / 2, 8));
+}
+
+QScreen* TFormMain::StartScreen() const {
+  QScreen* stored = StoredPlaceScreen();
+  return stored ? stored : QGuiApplication::primaryScreen();
+}
+
+void TFormMain::PlaceAtStart() {
+  if (StoredPlaceScreen())
+    move(Settings.MainFormX, Settings.MainFormY);
+  else  // centred, for the width it has now
+    move(StartScreen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  FPlaced = true;
 }
 
 void TFormMain::ShowAtStart() {
@@ -300,8 +318,10 @@ void TFormMain::FormDestroy() {
   BeginWindowProgress("Closing dictionary", 2);
   FTray->Stop();
   FDict.reset();
-  Settings.MainFormX = x();
-  Settings.MainFormY = y();
+  if (FPlaced) {  // a start that ended early never placed the window
+    Settings.MainFormX = x();
+    Settings.MainFormY = y();
+  }
   EndWindowProgress();
 }
 
@@ -360,10 +380,11 @@ bool TFormMain::NextQuestion() {
   bool recorded = false;
   if (FCounters.Questions < Settings.MaxQCount) {
     if (FDict->NextQuestion(FCard, false)) {
-      ShowQuestion();
+      // Counted first: the focused panel is highlighted only while a question is shown.
       TExamCounters c = FCounters;
       ++c.Questions;
       SetCounters(c);
+      ShowQuestion();
       return true;
     }
     recorded = true;  // the failed call has recorded the shown question's outcome
@@ -621,7 +642,7 @@ void TFormMain::RequestSize(int Width, int Height) {
 }
 
 void TFormMain::ApplyUserResize() {
-  if (FDestroyed || size() == FAcceptedSize) return;
+  if (FDestroyed || Maximised() || size() == FAcceptedSize) return;
   if (size() == FRefusedSize) {
     // The window manager gave the same size again instead of the step's
     // size: take it rather than ask for ever.
@@ -637,8 +658,9 @@ void TFormMain::FitStatusText(int Panel) {
   if (!s) return;
   const TCounterKind kind = TCounterKind(Panel);
   const QFontMetrics metrics(s->font());
+  // The rule keeps StatusTextBorder for a border; the panel's frame and indent take their own room.
   const std::string text =
-      ::FitStatusText(CounterText(kind, FCounters.Value(kind)), s->width(),
+      ::FitStatusText(CounterText(kind, FCounters.Value(kind)), s->TextRoom() + StatusTextBorder,
                       [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
   const QString caption = QString::fromStdString(text);
   if (s->text() != caption) s->setText(caption);
@@ -657,10 +679,30 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
   QMainWindow::resizeEvent(Event);
   if (FLayoutLock || FDestroyed)
     FAcceptedSize = size();
+  else if (Maximised())
+    return;  // not a size of the rule: the window is on its way back to its step
   else if (size() != FAcceptedSize)
     TimerResize->start();
   else
     FRefusedSize = QSize();
+}
+
+bool TFormMain::Maximised() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
+void TFormMain::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  // The window has no maximise box, but a window manager may offer one all
+  // the same: the window returns to its size step at once.
+  if (Event->type() == QEvent::WindowStateChange && Maximised() && !FDestroyed)
+    QTimer::singleShot(0, this, [this] { ReturnToSizeStep(); });
+}
+
+void TFormMain::ReturnToSizeStep() {
+  if (!Maximised()) return;
+  const QPoint place = normalGeometry().topLeft();  // where it was before
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  TLayoutLock lock(FLayoutLock);
+  setGeometry(QRect(place, FAcceptedSize));
 }
 
 void TFormMain::closeEvent(QCloseEvent* Event) {

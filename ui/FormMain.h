@@ -32,6 +32,7 @@
 class QAction;
 class QFrame;
 class QMenu;
+class QScreen;
 class QTimer;
 class TPanel;
 class TSmartDict;
@@ -43,7 +44,7 @@ struct TFormMainParts {
   std::unique_ptr<TPauseTimer> PauseTimer;  // TimerMain
   std::unique_ptr<TFileDialog> OpenDialog;  // a QFileDialog
   TFormMainDialogs Dialogs;                 // the program's own dialogs
-  std::function<void()> Quit;               // the end of the program's event loop
+  std::function<void()> Quit;               // the program's end (ProgramEnd)
 };
 
 class TFormMain : public QMainWindow {
@@ -134,6 +135,7 @@ class TFormMain : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -144,6 +146,9 @@ class TFormMain : public QMainWindow {
   QAction* NewAction(QObject* Owner, const char* Name, const QString& Caption, const QKeySequence& Key,
                      void (TFormMain::*Handler)());
   void FormCreate();
+  void PlaceAtStart();
+  QScreen* StoredPlaceScreen() const;  // the screen of the stored place, if any
+  QScreen* StartScreen() const;        // where the window opens
   void SetCounters(const TExamCounters& Counters);
   void ShowCounter(int Panel);
   void PlaceAnswerPanels();
@@ -151,6 +156,8 @@ class TFormMain : public QMainWindow {
   void SizeKey(int Key);  // a TSizeKey
   int ClientHeightFor(int AnswersHeight) const;
   void StopEffect();
+  bool Maximised() const;  // or full screen
+  void ReturnToSizeStep();
   bool Usable() const;
   bool QuestionShown() const;
   void BeginWindowProgress(const std::string& Caption, int32_t Steps);
@@ -183,7 +190,8 @@ class TFormMain : public QMainWindow {
   int FEffectTarget = -1;
   QColor FSavedFontColor, FSavedBackground;
   bool FLayoutLock = false;
-  QSize FAcceptedSize;  // the size the resize rule last gave the window
-  QSize FRefusedSize;   // a size the user gave that the rule already answered
+  QSize FAcceptedSize;   // the size the resize rule last gave the window
+  QSize FRefusedSize;    // a size the user gave that the rule already answered
+  bool FPlaced = false;  // at its place of the start
   bool FDestroyed = false;
 };

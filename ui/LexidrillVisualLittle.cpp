@@ -19,11 +19,14 @@ bool StillExists(QWidget* W) { return W && QApplication::allWidgets().contains(W
 
 void OpenWindow(const std::string& Caption, int32_t Steps) {
   delete window.data();
-  window = new TFormMultiPartVisual();
+  // Over a modal window (an import from the dictionary options, a scan in
+  // the chooser) the progress window belongs to it, so it stays above it;
+  // it is modal itself, so "Break!" takes input and nothing below does.
+  window = new TFormMultiPartVisual(QApplication::activeModalWidget());
   window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window->setWindowModality(Qt::ApplicationModal);
   window->Open(Caption, Steps);
-  window->show();
-  QCoreApplication::processEvents();
+  window->ShowPainted();
 }
 
 void BeginProgress(const std::string& Caption, int32_t Steps) {

@@ -15,57 +15,23 @@
 
 namespace {
 
-// QFontDialog has no text colour, which the colour groups need; it is
-// embedded here beside a colour button.
 class TQtFontDialog final : public TFontDialog {
  public:
   bool Execute(QWidget* Parent, QFont& Font, QColor& Color) override {
-    QDialog box(Parent);
-    box.setWindowTitle(QFontDialog::tr("Select Font"));
-    auto* layout = new QVBoxLayout(&box);
-    QFont shown = Font;
-    shown.setFamily(ShownFamily(Font.family()));
-    auto* fonts = new QFontDialog(shown, &box);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::NoButtons);
-    layout->addWidget(fonts);
-
-    QColor chosen = Color;
-    auto* row = new QHBoxLayout;
-    auto* swatch = new QLabel(&box);
-    swatch->setFixedSize(40, 20);
-    swatch->setAutoFillBackground(true);
-    auto paintSwatch = [&] {
-      QPalette p = swatch->palette();
-      p.setColor(QPalette::Window, chosen);
-      swatch->setPalette(p);
-    };
-    paintSwatch();
-    auto* colorButton = new QPushButton(QObject::tr("&Color..."), &box);
-    QObject::connect(colorButton, &QPushButton::clicked, &box, [&] {
-      const QColor c = QColorDialog::getColor(chosen, &box);
-      if (c.isValid()) {
-        chosen = c;
-        paintSwatch();
-      }
-    });
-    row->addWidget(colorButton);
-    row->addWidget(swatch);
-    row->addStretch();
-    layout->addLayout(row);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    layout->addWidget(buttons);
+    TFontChooser box(Parent, Font, Color);
     if (box.exec() != QDialog::Accepted) return false;
-    const QString stored = Font.family();
-    Font = fonts->currentFont();
-    Font.setFamily(ChosenFamily(stored, Font.family()));
-    Color = chosen;
+    Font = box.ChosenFont();
+    Color = box.ChosenColor();
     return true;
   }
 };
+
+// Font named by the style of the face that really draws it ("Book" where a
+// face has no "Normal"), so a chooser starts on that style.
+QFont WithStyleName(QFont Font) {
+  Font.setStyleName(QFontInfo(Font).styleName());
+  return Font;
+}
 
 class TQtColorDialog final : public TColorDialog {
  public:
@@ -81,6 +47,59 @@ TFontDialog* CurrentFontDialog = nullptr;
 TColorDialog* CurrentColorDialog = nullptr;
 
 }  // namespace
+
+TFontChooser::TFontChooser(QWidget* Parent, const QFont& Font, const QColor& Color)
+    : QDialog(Parent), FStart(Font), FColor(Color) {
+  setWindowTitle(QFontDialog::tr("Select Font"));
+  auto* layout = new QVBoxLayout(this);
+  QFont shown = WithStyleName(Font);
+  shown.setFamily(ShownFamily(Font.family()));
+  Fonts = new QFontDialog(shown, this);
+  Fonts->setWindowFlags(Qt::Widget);
+  Fonts->setOptions(QFontDialog::NoButtons);
+  FShownFont = Fonts->currentFont();
+  // The embedded dialog takes Esc and Enter itself: they end this box.
+  connect(Fonts, &QDialog::rejected, this, &QDialog::reject);
+  connect(Fonts, &QDialog::accepted, this, &QDialog::accept);
+  layout->addWidget(Fonts);
+
+  auto* row = new QHBoxLayout;
+  auto* colorButton = new QPushButton(QObject::tr("&Color..."), this);
+  FSwatch = new QLabel(this);
+  FSwatch->setFixedSize(40, 20);
+  FSwatch->setAutoFillBackground(true);
+  PaintSwatch();
+  connect(colorButton, &QPushButton::clicked, this, [this] {
+    const QColor c = QColorDialog::getColor(FColor, this);
+    if (c.isValid()) {
+      FColor = c;
+      PaintSwatch();
+    }
+  });
+  row->addWidget(colorButton);
+  row->addWidget(FSwatch);
+  row->addStretch();
+  layout->addLayout(row);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+void TFontChooser::PaintSwatch() {
+  QPalette p = FSwatch->palette();
+  p.setColor(QPalette::Window, FColor);
+  FSwatch->setPalette(p);
+}
+
+QFont TFontChooser::ChosenFont() const {
+  const QFont current = Fonts->currentFont();
+  if (current == FShownFont) return FStart;
+  QFont chosen = current;
+  chosen.setFamily(ChosenFamily(FStart.family(), current.family()));
+  return chosen;
+}
 
 QString ShownFamily(const QString& Family) {
   return QFontDatabase::hasFamily(Family) ? Family : QFontInfo(QFont(Family)).family();

@@ -6,8 +6,11 @@
 // dialogs, tests install scripted ones.
 
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 
+class QFontDialog;
+class QLabel;
 class QWidget;
 
 class TFontDialog {
@@ -32,6 +35,30 @@ QString ShownFamily(const QString& Family);
 // stand-in kept by the user keeps the stored face, so OK without a change
 // changes nothing.
 QString ChosenFamily(const QString& Stored, const QString& Chosen);
+
+// The program's font chooser: Qt's font dialog, which has no text colour,
+// with a colour button beside it. It starts on the style of the given font
+// (a face without a "Normal" style must not start on an oblique one), OK
+// without a change gives that font back as it was, and Esc anywhere in it
+// cancels.
+class TFontChooser : public QDialog {
+  Q_OBJECT
+ public:
+  TFontChooser(QWidget* Parent, const QFont& Font, const QColor& Color);
+  // What OK gives.
+  QFont ChosenFont() const;
+  QColor ChosenColor() const { return FColor; }
+
+  QFontDialog* Fonts;
+
+ private:
+  void PaintSwatch();
+
+  QFont FStart;      // the font asked for
+  QFont FShownFont;  // what the font dialog showed of it at first
+  QColor FColor;
+  QLabel* FSwatch;
+};
 
 // The process-wide choosers; nullptr puts the Qt dialogs back.
 TFontDialog& FontDialog();

@@ -10,6 +10,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/Prompt.h"
 
@@ -79,6 +83,9 @@ void TFormMultiPartVisual::Update(const std::string& Text, int32_t Min, int32_t 
   if (Min > Max) Min = Max = Position = 0;
   GU->setRange(Min, Max);
   GU->setValue(Position);
+  FPosition = Position;
+  FNextShown = ShownAt(Position);
+  FGaugeShown.start();
   if (Min == Max && GaugeShown()) {
     GU->hide();
     lbUnKnownProgress->show();
@@ -98,13 +105,48 @@ void TFormMultiPartVisual::NextStep(const std::string& Text, int32_t Min, int32_
   Update(Text, Min, Max, Position);
 }
 
+int64_t TFormMultiPartVisual::ShownAt(int64_t Position) const {
+  // The bar moves by pixels, the text by percents: a step is the finer of the two.
+  const int64_t span = int64_t{GU->maximum()} - GU->minimum();
+  if (span <= 0) return INT64_MAX;
+  const int64_t steps = std::max(100, GU->width());
+  const int64_t shown = (Position - GU->minimum()) * steps / span;
+  // The first position whose share of the span reaches the next step.
+  return GU->minimum() + ((shown + 1) * span + steps - 1) / steps;
+}
+
+void TFormMultiPartVisual::ShowGauge() {
+  GU->setValue(static_cast<int>(FPosition));
+  GU->repaint();  // events are pumped only every few seconds
+  FNextShown = ShownAt(FPosition);
+  FGaugeShown.start();
+}
+
 void TFormMultiPartVisual::Tick() {
-  if (GaugeShown() && GU->value() < GU->maximum()) GU->setValue(GU->value() + 1);
+  if (GaugeShown() && FPosition < GU->maximum()) {
+    ++FPosition;
+    if (FPosition >= FNextShown && (FPosition == GU->maximum() || FGaugeShown.elapsed() >= GaugeFrameMs)) ShowGauge();
+  }
+  // Record ticks come a million a second: the clock is read every 64 of them.
+  if (GaugeShown() && FLastPump.isValid() && ++FTicksSincePump % 64 != 0) return;
   if (!FLastPump.isValid() || FLastPump.elapsed() > FInterval) {
     QPointer<TFormMultiPartVisual> self(this);  // events may end the operation and free the window
     QCoreApplication::processEvents();
     if (self) FLastPump.start();
   }
+}
+
+void TFormMultiPartVisual::ShowPainted() {
+  show();
+  // Wait (briefly) for the window system to map the window, then draw it now.
+  QTimer wake;
+  wake.start(20);
+  QElapsedTimer waited;
+  waited.start();
+  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  repaint();
+  QCoreApplication::processEvents();
 }
 
 bool TFormMultiPartVisual::Text(const std::string& Text) {

@@ -5,6 +5,9 @@
 // a text with a "Break!" button for work of unknown length, and "Step N of M".
 // It keeps the program responsive by processing pending events itself, at
 // most every FInterval milliseconds, since the work runs on the GUI thread.
+// The gauge is redrawn at once, but only when what it shows changes and at
+// most GaugeFrameMs apart: a tick per record of a million must cost next to
+// nothing.
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -20,6 +23,13 @@ class TFormMultiPartVisual : public QDialog {
 
  public:
   explicit TFormMultiPartVisual(QWidget* Parent = nullptr);
+
+  // Shortest time between two redraws of the gauge.
+  static constexpr int GaugeFrameMs = 40;
+
+  // Shows the window and draws it at once: the work that follows keeps the
+  // event loop from drawing it until the first pump.
+  void ShowPainted();
 
   void Open(const std::string& Caption, int32_t Steps);
   void Update(const std::string& Text, int32_t Min, int32_t Max, int32_t Position);
@@ -47,9 +57,17 @@ class TFormMultiPartVisual : public QDialog {
   void keyPressEvent(QKeyEvent* Event) override;
 
  private:
+  // Gauge positions where what the gauge shows (its bar or its percentage) changes.
+  int64_t ShownAt(int64_t Position) const;
+  void ShowGauge();
+
   int32_t FSteps = 0;
   int32_t FStep = 0;
   int32_t FInterval = 2000;
   QElapsedTimer FLastPump;  // invalid until the first pump: the first tick pumps
   bool FCancelled = false;
+  int64_t FPosition = 0;      // of the work; the gauge may show less
+  int64_t FNextShown = 0;     // the position from which the gauge shows something new
+  QElapsedTimer FGaugeShown;  // since the gauge was last drawn
+  uint32_t FTicksSincePump = 0;
 };

@@ -172,6 +172,7 @@ TFormNewQuestion::TFormNewQuestion(QWidget* Owner, TSmartDict& Dict)
   edA->clear();
   edC->clear();
   Refresh();
+  CentreOnScreen(this);
 }
 
 bool TFormNewQuestion::eventFilter(QObject* Watched, QEvent* Event) {
@@ -212,8 +213,11 @@ void TFormNewQuestion::edQChange() {
       edQ->setText(whole);
     }
     edQ->setSelection(caret, static_cast<int>(whole.size()) - caret);
-    edA->setText(QString::fromStdString(info.Answer));
-    edC->setText(QString::fromStdString(info.Comment));
+    // Long texts show their start, as typed ones do.
+    for (auto [edit, text] : {std::pair{edA, &info.Answer}, std::pair{edC, &info.Comment}}) {
+      edit->setText(QString::fromStdString(*text));
+      edit->setCursorPosition(0);
+    }
   }
   Refresh();
 }

@@ -24,6 +24,7 @@
 #include "platform/FileDialog.h"
 #include "settings/FileDialogs.h"
 #include "settings/Folders.h"
+#include "settings/SettingsLimits.h"
 #include "settings/Sounds.h"
 #include "ui/BevelPanel.h"
 #include "ui/DialogParts.h"
@@ -124,8 +125,9 @@ void TOptions::BuildTestPage(QWidget* Page) {
 
   auto* global = new QGroupBox("Global", Page);
   auto* g = new QGridLayout(global);
-  UpDownQCount = NewUpDown(global, "edQCount", "UpDownQCount", 10, 1000, true, 10);
-  UpDownACount = NewUpDown(global, "edACount", "UpDownACount", 3, 16, true);
+  UpDownQCount =
+      NewUpDown(global, "edQCount", "UpDownQCount", QuestionCountRange.Min, QuestionCountRange.Max, true, 10);
+  UpDownACount = NewUpDown(global, "edACount", "UpDownACount", AnswerCountRange.Min, AnswerCountRange.Max, true);
   g->addWidget(UpDownQCount, 0, 0);
   g->addWidget(NewLabel(global, "Label5", "The total number of questions in the current examination"), 0, 1);
   g->addWidget(UpDownACount, 1, 0);
@@ -137,15 +139,15 @@ void TOptions::BuildTestPage(QWidget* Page) {
   auto* u = new QGridLayout(unit);
   cbInterval = NewCheckBox(unit, "cbInterval", "Use Units - hide program when all answers in Unit will be correct");
   u->addWidget(cbInterval, 0, 0, 1, 4);
-  UpDownSerQCount = NewUpDown(unit, "edSerQCount", "UpDownSerQCount", 1, 99, false);
+  UpDownSerQCount = NewUpDown(unit, "edSerQCount", "UpDownSerQCount", UnitCountRange.Min, UnitCountRange.Max, false);
   lbSerQCount = NewLabel(unit, "lbSerQCount", "Unit includes (the number of answers)");
   u->addWidget(UpDownSerQCount, 1, 0);
   u->addWidget(lbSerQCount, 1, 1, 1, 3);
   lbNextQuestion = NewLabel(unit, "lbNextQuestion", "After hiding... Show Lexidrill again throught");
   u->addWidget(lbNextQuestion, 2, 0, 1, 4);
-  UpDownMin = NewUpDown(unit, "edMin", "UpDownMin", 0, 99, true);
+  UpDownMin = NewUpDown(unit, "edMin", "UpDownMin", PauseMinutesRange.Min, PauseMinutesRange.Max, true);
   lbMin = NewLabel(unit, "lbMin", "Minutes");
-  UpDownSec = NewUpDown(unit, "edSec", "UpDownSec", 0, 59, true);
+  UpDownSec = NewUpDown(unit, "edSec", "UpDownSec", PauseSecondsRange.Min, PauseSecondsRange.Max, true);
   lbSec = NewLabel(unit, "lbSec", "Seconds");
   u->addWidget(UpDownMin, 3, 0);
   u->addWidget(lbMin, 3, 1);
@@ -243,7 +245,7 @@ void TOptions::BuildInterfacePage(QWidget* Page) {
   btSetBackGround = NewButton(looks, "btSetBackGround", "Background");
   auto* blinks = new QHBoxLayout;
   lbBlinks = NewLabel(looks, "lbBlinks", "Blink effects ");
-  UpDownBlinks = NewUpDown(looks, "edBlinks", "UpDownBlinks", 0, 5, true);
+  UpDownBlinks = NewUpDown(looks, "edBlinks", "UpDownBlinks", BlinkCountRange.Min, BlinkCountRange.Max, true);
   blinks->addWidget(lbBlinks);
   blinks->addWidget(UpDownBlinks);
   side->addWidget(cbColorGroup);
@@ -380,6 +382,14 @@ void TOptions::cbSoundONClick() {
 // ---------------------------------------------------------------- call-up key
 
 bool TOptions::eventFilter(QObject* Watched, QEvent* Event) {
+  // A letter typed into edHK is the call-up key: it must reach the field
+  // even when a page mnemonic (Alt+T, Alt+S, Alt+I) or another shortcut
+  // would take it.
+  if (Watched == edHK && Event->type() == QEvent::ShortcutOverride &&
+      IsHotKeyLetter(static_cast<QKeyEvent*>(Event)->key())) {
+    Event->accept();
+    return true;
+  }
   if (Watched == edHK && Event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(Event);
     const Qt::KeyboardModifiers m = k->modifiers();

@@ -34,6 +34,8 @@ void TPanel::SetColors(const QColor& Font, const QColor& Background) {
 QColor TPanel::FontColor() const { return palette().color(QPalette::Active, QPalette::WindowText); }
 QColor TPanel::Background() const { return palette().color(QPalette::Active, QPalette::Window); }
 
+int TPanel::TextRoom() const { return std::max(0, contentsRect().width() - 2 * std::max(0, indent())); }
+
 void TPanel::mouseReleaseEvent(QMouseEvent* Event) {
   QLabel::mouseReleaseEvent(Event);
   if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) emit Clicked();

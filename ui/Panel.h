@@ -21,6 +21,8 @@ class TPanel : public QLabel {
   void SetColors(const QColor& FontColor, const QColor& Background);
   QColor FontColor() const;
   QColor Background() const;
+  // The width the text is drawn in: inside the frame and the indent.
+  int TextRoom() const;
 
  signals:
   void Clicked();

@@ -29,6 +29,7 @@
 #include "settings/Settings.h"
 #include "ui/BrowseFolders.h"
 #include "ui/DialogParts.h"
+#include "ui/ProgramEnd.h"
 #include "ui/StringGrid.h"
 #include "ui/WinColors.h"
 
@@ -162,9 +163,7 @@ TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
   Close1->setShortcut(Qt::Key_Escape);
   Close1->setVisible(false);
   addActions({Browse1, Refresh1, Close1});
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& At) { PopupMenu1->popup(mapToGlobal(At)); });
+  SetContextMenu(this, PopupMenu1);
 
   connect(btBrowse, &QPushButton::clicked, this, &TFormPreViewDictFile::btBrowseClick);
   connect(btOk, &QPushButton::clicked, this, &TFormPreViewDictFile::btOkClick);
@@ -292,6 +291,7 @@ void TFormPreViewDictFile::ShowDetails(int Row) {
   if (FFilesFound && first + 2 < FDetails.size()) {
     MemoDesc->setPlainText(MemoText(FDetails[first]));
     edAuthor->setText(Text(FDetails[first + 1]));
+    edAuthor->setCursorPosition(0);  // a long author shows its start
     MemoComm->setPlainText(MemoText(FDetails[first + 2]));
   } else {
     MemoDesc->clear();
@@ -304,7 +304,7 @@ bool ChooseDictionaryFile(TFileDialog& Dialog, const TRunChooser& Run) {
   TFormPreViewDictFile form(nullptr, Dialog);
   auto show = [&] { return Run ? Run(form) : form.exec(); };
   int result = show();
-  while (result != QDialog::Accepted && MustChooseDictionary) {
+  while (result != QDialog::Accepted && MustChooseDictionary && !ProgramEnd().Requested()) {
     Prompt().Message("Please specify one of the dictionaries");
     result = show();
   }

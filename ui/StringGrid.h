@@ -3,7 +3,7 @@
 #pragma once
 // The string grids of the dictionary windows: a table with its header texts
 // as the one fixed row, rows of one height, whole-row selection, no editing
-// and user-sized columns.
+// and user-sized columns. Selecting a row never scrolls the grid sideways.
 
 #include <QStringList>
 

@@ -114,10 +114,13 @@ void TTrayController::TrayLeftPress() {
 
 void TTrayController::HideWindow() {
   if (!FWindow) return;
-  if (FTray->IsShown())
+  // Asked now, not at start: the tray may have gone since.
+  if (FTray->IsShown()) {
     FWindow->hide();
-  else
+  } else {
+    SetSkipTaskbar(FWindow, false);  // the taskbar is the way back
     FWindow->showMinimized();
+  }
 }
 
 void TTrayController::Activate() {
@@ -136,10 +139,16 @@ void TTrayController::ShowRestored() {
   FWindow->show();
   FWindow->raise();
   FWindow->activateWindow();
+  // A modal window open (a press on the tray works whatever is open) comes to the front above it.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != FWindow) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 void TTrayController::ApplicationStateChanged(Qt::ApplicationState State) {
-  if (State == Qt::ApplicationActive && FPauseRunning && !FEnding) EndPause();
+  // The tray menu popping up is no bringing forward: its Restore ends the pause.
+  if (State == Qt::ApplicationActive && FPauseRunning && !FEnding && !QApplication::activePopupWidget()) EndPause();
 }
 
 bool TTrayController::eventFilter(QObject* Watched, QEvent* Event) {

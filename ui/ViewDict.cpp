@@ -68,6 +68,7 @@ TFormViewDict::TFormViewDict(QWidget* Owner, TSmartDict& Dict) : QDialog(Owner, 
   connect(btOk, &QPushButton::clicked, this, &TFormViewDict::btOkClick);
   connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(sgDict, &QTableWidget::cellDoubleClicked, this, [this] { btOkClick(); });
+  CentreOnScreen(this);
 }
 
 int TFormViewDict::SelectedRow() const { return sgDict->currentRow() + 1; }

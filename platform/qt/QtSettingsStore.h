@@ -26,5 +26,8 @@ class TQtSettingsStore final : public TSettingsStore {
   static QString DefaultPath();
 
  private:
+  // The value Name as its line in the file reads, escapes resolved.
+  std::optional<std::string> RawText(const std::string& Name) const;
+
   QSettings Store;
 };

@@ -69,10 +69,10 @@ void PublishMainWindow(QWidget* Window, std::function<void()> BringToFront) {
   s.Channel->Publish(Window->windowTitle(), std::move(BringToFront));
 }
 
-bool FinishLexidrill() {
+bool FinishLexidrill(bool Save) {
   TServices& s = Services();
   s.Channel.reset();
-  const bool saved = FinishProcess();
+  const bool saved = FinishProcess(Save);
   s.Instance.reset();
   SetSoundPlayer(nullptr);
   SetPrompt(nullptr);

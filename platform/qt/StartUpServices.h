@@ -40,6 +40,7 @@ bool StartLexidrill(std::vector<std::string> Arguments, const TLexidrillPaths& P
 // BringToFront defaults to show, un-minimise, raise and activate.
 void PublishMainWindow(QWidget* Window, std::function<void()> BringToFront = {});
 
-// Saves the settings (not for a second copy) and releases the lock; false
-// when the settings file could not be written. The program ends either way.
-bool FinishLexidrill();
+// Saves the settings (not for a second copy, nor when Save is false) and
+// releases the lock; false when the settings file could not be written. The
+// program ends either way.
+bool FinishLexidrill(bool Save = true);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -62,7 +63,7 @@ TEST_F(SettingsFileTest, ValuesOfAnotherKindReadAsMissing) {
       "ExportFName=plain\n[Old]\nx=1\n");
   TQtSettingsStore store(Path);
   EXPECT_EQ(store.ReadString("MaxQCount"), "50");
-  EXPECT_EQ(store.ReadString("StartUpDict"), std::nullopt);
+  EXPECT_EQ(store.ReadString("StartUpDict"), "a, b");  // text with a comma, not a list
   EXPECT_EQ(store.ReadString("ImportValue"), std::nullopt);
   EXPECT_EQ(store.ReadString("ExportFName"), "plain");
   EXPECT_EQ(store.ReadString("Nothing"), std::nullopt);
@@ -74,6 +75,51 @@ TEST_F(SettingsFileTest, ValuesOfAnotherKindReadAsMissing) {
   EXPECT_TRUE(again.SubKeys().empty());
   EXPECT_EQ(again.ReadString("InstallDir"), "/opt/x/");
   EXPECT_EQ(again.ReadString("MaxQCount"), std::nullopt);
+}
+
+TEST_F(SettingsFileTest, HandWrittenTextWithCommasReadsAsItStands) {
+  struct TCase {
+    const char* Line;  // as a user writes it after "ExportFName="
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {"out, final.txt", "out, final.txt"},
+      {"a,b,c", "a,b,c"},
+      {"x , y ,z", "x , y ,z"},
+      {"  lead, trail  ", "lead, trail"},
+      {"one, \"two, three\"", "one, two, three"},
+      {"C:\\\\dir, x", "C:\\dir, x"},
+      {"tab\\t, new\\nline", "tab\t, new\nline"},
+      {"\\x263a, smile", "\u263a, smile"},
+      {"\\101, octal", "A, octal"},
+      {"gr\xc3\xbc\xc3\x9f, dich", "gr\xc3\xbc\xc3\x9f, dich"},
+      {",", ","},
+  };
+  QDir().mkpath(Dir.filePath("Kelvane"));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    WriteFile(QByteArray("[General]\nMaxQCount=50\nExportFName=") + c.Line +
+              "\nImportFName=in.txt\n[Old]\nExportFName=x\n");
+    TQtSettingsStore store(Path);
+    EXPECT_EQ(store.ReadString("ExportFName"), c.Text);
+    EXPECT_EQ(store.ReadString("ImportFName"), "in.txt");
+  }
+  // And so in the settings: the export file keeps its whole name.
+  {
+    TQtSettingsStore store(Path);
+    store.DeleteKey();
+    ASSERT_TRUE(SaveSettings(store));
+  }
+  QFile file(Path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  text.replace("ExportFName=export.txt", "ExportFName=out, final.txt");
+  WriteFile(text);
+  TQtSettingsStore store(Path);
+  LoadSettings(store);
+  EXPECT_EQ(Settings.ExportFName, "out, final.txt");
+  EXPECT_EQ(Settings.MaxQCount, TSettings().MaxQCount);
 }
 
 TEST_F(SettingsFileTest, UnwritableFileFailsQuietly) {

@@ -6,6 +6,7 @@
 // lifetime.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class TFakePrompt final : public TPrompt {
 
   TDialogButton Ask(const std::string& Text, TDialogKind Kind, unsigned Buttons) override {
     Shown.push_back({Text, Kind, Buttons});
+    if (WhileShown) WhileShown();
     if (Answers.empty()) return SafeAnswer(Buttons);
     TDialogButton a = Answers.front();
     Answers.pop_front();
@@ -39,5 +41,6 @@ class TFakePrompt final : public TPrompt {
   }
 
   std::deque<TDialogButton> Answers;
+  std::function<void()> WhileShown;  // runs while each box is up
   std::vector<TShownBox> Shown;
 };

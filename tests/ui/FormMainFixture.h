@@ -25,6 +25,7 @@
 #include "tests/support/FakePrompt.h"
 #include "ui/FormMain.h"
 #include "ui/Panel.h"
+#include "ui/ProgramEnd.h"
 
 class FormMainTest : public ::testing::Test {
  public:
@@ -40,6 +41,7 @@ class FormMainTest : public ::testing::Test {
     Settings.IntervalPresent = false;
     Settings.CurSizeX = 600;  // wide enough for the full status texts
     SetDefaultProgressProcs();
+    ProgramEnd().Reset();
     ForgetRememberedFolders();
     DictFile = MakeDict("words.lxd", 20);
     Settings.StartUpDict = DictFile;
@@ -49,6 +51,7 @@ class FormMainTest : public ::testing::Test {
     Window.reset();
     SetChooseDictionaryFile(nullptr);
     SetDefaultProgressProcs();
+    ProgramEnd().Reset();
     std::filesystem::remove_all(Dir);
   }
 
@@ -102,7 +105,10 @@ class FormMainTest : public ::testing::Test {
       VisibleAtResults.push_back(Window->isVisible());
       if (DuringResults) DuringResults();
     };
-    parts.Dialogs.About = [this](QWidget*) { ++Abouts; };
+    parts.Dialogs.About = [this](QWidget*) {
+      ++Abouts;
+      if (DuringAbout) DuringAbout();
+    };
     parts.Dialogs.NewQuestion = [this](QWidget*, TSmartDict&) { ++Editors; };
     parts.Dialogs.Options = [this](QWidget*, TFileDialog&, TSmartDict*) {
       ++OptionRuns;
@@ -160,7 +166,7 @@ class FormMainTest : public ::testing::Test {
   TFakeFileDialog* Files = nullptr;
   std::vector<TExamTotals> Results;
   std::vector<bool> VisibleAtResults;
-  std::function<void()> DuringResults, DuringOptions;
+  std::function<void()> DuringResults, DuringOptions, DuringAbout;
   bool OptionsRestart = false;
   int Abouts = 0, Editors = 0, OptionRuns = 0, Quits = 0;
   std::unique_ptr<TFormMain> Window;

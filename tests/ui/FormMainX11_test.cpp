@@ -64,4 +64,19 @@ TEST_F(X11FormMain, ASizeGivenByTheWindowManagerSnapsToTheNearestStep) {
   EXPECT_EQ(Settings.CurSizeX, w.width());
 }
 
+TEST_F(X11FormMain, AWindowManagerThatMaximisesAnywayGivesTheStepBack) {
+  TFormMain& w = Make();
+  w.ShowAtStart();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QRect step = w.geometry();
+  const int16_t width = Settings.CurSizeX, height = Settings.CurSizeY;
+  w.showMaximized();  // as the window manager's maximise button asks
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.geometry() == step; }, 5000));
+  QTest::qWait(500);  // whatever the window manager still sends has settled
+  EXPECT_FALSE(w.isMaximized());
+  EXPECT_EQ(w.geometry(), step);  // its place too
+  EXPECT_EQ(Settings.CurSizeX, width);
+  EXPECT_EQ(Settings.CurSizeY, height);
+}
+
 }  // namespace

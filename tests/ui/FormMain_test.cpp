@@ -8,13 +8,16 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBrowser>
+#include <csignal>
 #include <fstream>
 
 #include "FormMainFixture.h"
 #include "exam/SizeRule.h"
+#include "platform/qt/EndSignals.h"
 #include "settings/CommandLine.h"
 #include "ui/HelpWindow.h"
 #include "ui/LexidrillVisualLittle.h"
+#include "ui/SettingsLook.h"
 #include "ui/WinColors.h"
 
 namespace {
@@ -285,6 +288,83 @@ TEST_F(FormMainTest, NarrowStatusPanelsShortenTheirTexts) {
   EXPECT_EQ(StatusText(0), "Attempts 1");
 }
 
+TEST_F(FormMainTest, StatusTextsFitTheRoomTheirPanelsDrawIn) {
+  Settings.MaxQCount = 20;
+  TFormMain& w = MakeShown();
+  // "Questions 10" and "Left 11", at every width a user can give the window.
+  for (int q = 1; q < 10; ++q) {
+    w.AnswerChosen(Correct());
+    FinishEffect();
+  }
+  ASSERT_EQ(w.Counters().Questions, 10);
+  for (int width = MinFormWidth; width <= 420; ++width) {
+    w.RequestSize(width, w.height());
+    for (int i = 0; i < 4; ++i) {
+      TPanel* s = w.StatusPanel(i);
+      SCOPED_TRACE(std::to_string(width) + " " + s->text().toStdString());
+      EXPECT_LE(s->fontMetrics().horizontalAdvance(s->text()), s->TextRoom());
+    }
+  }
+}
+
+TEST_F(FormMainTest, NewExaminationHighlightsThePanelThatHasTheFocus) {
+  TFormMain& w = MakeShown();
+  const std::function<void()> ways[] = {
+      [&] { QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier); },
+      [&] { w.findChild<QAction*>("mnNewPlay")->trigger(); },
+  };
+  for (size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way);
+    w.AnswerPanel(3)->setFocus();
+    ASSERT_EQ(w.AnswerPanel(3)->Background(), WinColor(Settings.CurAHLBGColor));
+    ways[way]();
+    ASSERT_EQ(w.Counters().Questions, 1);
+    EXPECT_TRUE(w.AnswerPanel(3)->hasFocus());
+    EXPECT_EQ(w.AnswerPanel(3)->Background(), WinColor(Settings.CurAHLBGColor));
+    EXPECT_EQ(w.AnswerPanel(3)->font(), QFontOf(Settings.CurAHLFont));
+  }
+}
+
+TEST_F(FormMainTest, WithoutAStoredPlaceTheWindowIsCentredForItsOwnWidth) {
+  for (int width : {MinFormWidth, 341, 450, 600}) {
+    SCOPED_TRACE(width);
+    Settings.CurSizeX = static_cast<int16_t>(width);
+    Settings.MainFormX = Settings.MainFormY = 65535;
+    TFormMain& w = Make();
+    EXPECT_EQ(w.width(), width);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((w.geometry().center() - middle).manhattanLength(), 2);
+    Window.reset();
+  }
+}
+
+TEST_F(FormMainTest, MaximisingReturnsToTheSizeStep) {
+  TFormMain& w = MakeShown();
+  const QRect before = w.geometry();
+  for (auto state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    SCOPED_TRACE(int(state));
+    w.setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(w.windowState() & state) && w.geometry() == before; }, 2000));
+    QTest::qWait(300);                // longer than a user's drag takes to settle
+    EXPECT_EQ(w.geometry(), before);  // its place too
+    EXPECT_EQ(Settings.CurSizeX, before.width());
+    EXPECT_EQ(Settings.CurSizeY, 2);
+  }
+}
+
+TEST_F(FormMainTest, HandEditedSettingsAreBroughtBackToWhatTheDialogsAllow) {
+  Settings.EftIncorrACount = 5000;  // 40 minutes of blinking
+  Settings.CurSizeX = 30000;
+  TFormMain& w = MakeShown();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(w.width(), screen.width());
+  EXPECT_EQ(Settings.CurSizeX, w.width());
+  EXPECT_TRUE(screen.contains(w.geometry().center()));
+  Click(Wrong(0));
+  EXPECT_EQ(w.EffectSteps(), 2 * BlinkCountRange.Max - 1);
+  EXPECT_EQ(Settings.EftIncorrACount, BlinkCountRange.Max);
+}
+
 TEST_F(FormMainTest, TheWindowTakesItsStoredPlaceWhenThatIsOnAScreen) {
   Settings.MainFormX = 30;
   Settings.MainFormY = 40;
@@ -430,6 +510,63 @@ TEST_F(FormMainTest, FirstRunShowsTheAboutBoxAndAsksForTheDictionary) {
   EXPECT_EQ(Abouts, 1);
   EXPECT_EQ(Settings.StartUpDict, chosen);
   EXPECT_EQ(w.Dict()->FileName, chosen);
+}
+
+TEST_F(FormMainTest, ASignalDuringTheStartStopsItBetweenItsStepsAndKeepsTheDictionary) {
+  enum TMoment { mAboutBox, mChooser, mLoading, mLoadErrorBox };
+  for (TMoment moment : {mAboutBox, mChooser, mLoading, mLoadErrorBox}) {
+    SCOPED_TRACE(moment);
+    TearDown();
+    SetUp();
+    TEndSignals endSignals([] { ProgramEnd().Request(TProgramEnd::eaOutside); });
+    bool sent = false;
+    auto signal = [&] {
+      if (sent) return;
+      sent = true;
+      std::raise(SIGTERM);
+      ASSERT_TRUE(QTest::qWaitFor([] { return ProgramEnd().Requested(); }, 2000));
+    };
+    int chosen = 0;
+    SetChooseDictionaryFile([&](TFileDialog&) {
+      ++chosen;
+      if (moment == mChooser) signal();
+      return false;
+    });
+    Settings.ExecCount = moment == mAboutBox || moment == mChooser ? 0 : 1;
+    if (moment == mAboutBox) DuringAbout = signal;
+    if (moment == mLoadErrorBox) {
+      Settings.StartUpDict = (Dir / "missing.lxd").string();
+      Prompts.WhileShown = signal;
+    }
+    if (moment == mLoading) {
+      TProgressProcs& p = ProgressProcs();
+      p.ProgressStep = [&, step = p.ProgressStep](const std::string& T, int32_t Min, int32_t Max, int32_t Pos) {
+        signal();
+        step(T, Min, Max, Pos);
+      };
+    }
+    TFormMain& w = Make();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(ProgramEnd().Requested());
+    EXPECT_EQ(chosen, moment == mChooser ? 1 : 0);  // nothing more is asked once the end is asked
+    if (moment == mAboutBox || moment == mChooser) {
+      EXPECT_EQ(w.Dict(), nullptr);
+      Window.reset();
+      EXPECT_EQ(Settings.MainFormX, 65535);  // never placed: no place is stored
+    }
+    if (moment == mLoadErrorBox) {
+      EXPECT_FALSE(w.Dict()->IsUsable());
+    }
+    if (moment == mLoading) {
+      // The load ran to its end: what is saved at the end is the whole dictionary.
+      ASSERT_TRUE(w.Dict()->IsUsable());
+      EXPECT_EQ(w.Dict()->QuestionCount(), 20);
+      Window.reset();
+      EXPECT_EQ(TSmartDict(DictFile, false).QuestionCount(), 20);
+    }
+    DuringAbout = nullptr;
+    Prompts.WhileShown = nullptr;
+  }
 }
 
 TEST_F(FormMainTest, ConfigurationReappliesTheLooksAndRestartsWhenAsked) {

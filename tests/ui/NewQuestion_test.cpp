@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -82,6 +83,33 @@ TEST_F(NewQuestionTest, TypingCompletesWithTheTailSelected) {
   EXPECT_EQ(Form->edQ->text(), "cao");
   ExpectUnknown();
   EXPECT_EQ(Form->edA->text(), "Katze");
+}
+
+TEST_F(NewQuestionTest, ACompletedLongAnswerAndCommentShowTheirStart) {
+  const std::string answer(200, 'A'), comment = "c" + std::string(200, 'C');
+  Dict->AddOrUpdateQuestion("zebra", answer, comment);
+  Type("ze");
+  ASSERT_EQ(Form->edA->text().toStdString(), answer);
+  ASSERT_EQ(Form->edC->text().toStdString(), comment);
+  for (QLineEdit* e : {Form->edA, Form->edC}) EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+}
+
+TEST_F(NewQuestionTest, EditorAndViewerOpenInTheMiddleOfTheScreen) {
+  // An owner in a corner: the dialogs open on the desktop's middle, not on it.
+  QWidget owner;
+  owner.setGeometry(10, 10, 200, 100);
+  owner.show();
+  const QPoint middle = owner.screen()->availableGeometry().center();
+  TFormNewQuestion editor(&owner, *Dict);
+  std::unique_ptr<TFormViewDict> viewer = TFormViewDict::Create(&owner, "", *Dict);
+  ASSERT_TRUE(viewer);
+  for (QDialog* d : {static_cast<QDialog*>(&editor), static_cast<QDialog*>(viewer.get())}) {
+    SCOPED_TRACE(d->objectName().toStdString());
+    d->show();
+    // Within the frame's margins, which are not known before the window shows.
+    EXPECT_LE((d->geometry().center() - middle).manhattanLength(), 4);
+    d->hide();
+  }
 }
 
 TEST_F(NewQuestionTest, BackspaceAndDeleteDoNotCompleteAgain) {

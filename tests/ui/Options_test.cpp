@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -224,6 +225,32 @@ TEST_F(OptionsTest, CallUpKeyIgnoresEverythingButLetters) {
   d->btSaveClick();
   EXPECT_EQ(Settings.HotKeyModifiers, 7);
   EXPECT_EQ(Settings.HotKeyVirtualKey, 75);
+}
+
+TEST_F(OptionsTest, CallUpKeyTakesTheLettersOfThePageMnemonics) {
+  auto d = Open();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  auto* pages = Find<QTabWidget>(*d, "pcOptions");
+  pages->setCurrentIndex(2);
+  auto* edHK = Find<QLineEdit>(*d, "edHK");
+  edHK->setFocus();
+  for (Qt::Key key : {Qt::Key_T, Qt::Key_S, Qt::Key_I}) {
+    const QString letter = QKeySequence(key).toString();
+    SCOPED_TRACE(letter.toStdString());
+    QTest::keyClick(edHK, key, Qt::AltModifier);
+    EXPECT_EQ(edHK->text(), "Alt+" + letter);
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_TRUE(edHK->hasFocus());
+  }
+  d->btSaveClick();
+  EXPECT_EQ(Settings.HotKeyModifiers, 1);
+  EXPECT_EQ(Settings.HotKeyVirtualKey, 'I');
+  // Elsewhere the mnemonics still choose their pages.
+  Find<QCheckBox>(*d, "cbHKEnabled")->setFocus();
+  QTest::keyClick(Find<QCheckBox>(*d, "cbHKEnabled"), Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(pages->currentIndex(), 0);
 }
 
 TEST_F(OptionsTest, StoredKeyThatIsNoLetterIsNotShownAndApplyClearsOnlyTheModifiers) {

@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +27,7 @@
 #include "settings/FileDialogs.h"
 #include "settings/Settings.h"
 #include "ui/BrowseFolders.h"
+#include "ui/ProgramEnd.h"
 
 namespace {
 
@@ -124,6 +128,39 @@ TEST_F(ChooserTest, ListsDictionariesSortedByNameIgnoringCaseWithCountsAndDetail
   EXPECT_EQ(f->result(), QDialog::Accepted);
   EXPECT_EQ(Dialog.FileName, Folder() + "b.lxd");
   EXPECT_TRUE(Prompts.Shown.empty());
+}
+
+TEST_F(ChooserTest, ALongDescriptionKeepsTheNamesInSightAndALongAuthorShowsItsStart) {
+  const std::string longText = "Words " + std::string(400, 'w');
+  MakeFile("long.lxd", Numbered(2), [&](TSmartDict& d) {
+    TDictInfo info;
+    d.GetInfo(info);
+    info.Description = longText;
+    info.Author = "Ann " + std::string(200, 'a');
+    d.SetInfo(info);
+  });
+  Described("short.lxd", "Short");
+  auto f = Open(Folder());
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  QTableWidget* grid = f->Files;
+  QScrollBar* across = grid->horizontalScrollBar();
+  ASSERT_GT(across->maximum(), 0);  // the description is wider than the grid
+  // Clicks and keys on either row, on its description.
+  for (int row : {0, 1, 0}) {
+    SCOPED_TRACE(row);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 20, cell.center().y()));
+    EXPECT_EQ(grid->currentRow(), row);
+    EXPECT_EQ(across->value(), 0);
+  }
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(across->value(), 0);
+  QTest::keyClick(grid, Qt::Key_Up);
+  EXPECT_EQ(across->value(), 0);
+  ASSERT_EQ(grid->currentRow(), 0);
+  ASSERT_EQ(f->edAuthor->text().toStdString(), "Ann " + std::string(200, 'a'));
+  EXPECT_EQ(f->edAuthor->cursorPosition(), 0);
 }
 
 TEST_F(ChooserTest, OkGivesTheFileNameAsTheFolderHoldsIt) {
@@ -320,6 +357,24 @@ TEST_F(ChooserTest, CancelWhileTheDictionaryMustBeChosenAsksAgain) {
   EXPECT_EQ(Dialog.FileName, Folder() + "y.lxd");
 }
 
+TEST_F(ChooserTest, AnEndAskedWhileTheDictionaryMustBeChosenStopsAsking) {
+  Described("x.lxd", "X");
+  Dialog.FileName = Folder();
+  MustChooseDictionary = true;
+  ProgramEnd().Reset();
+  int shows = 0;
+  const bool chosen = ChooseDictionaryFile(Dialog, [&](TFormPreViewDictFile& F) {
+    if (++shows > 1) F.btOkClick();                // shown again: chosen, so the test ends either way
+    ProgramEnd().Request(TProgramEnd::eaOutside);  // logout while it is open closes it
+    return F.result();
+  });
+  ProgramEnd().Reset();
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(Prompts.Shown.empty());
+  EXPECT_FALSE(MustChooseDictionary);
+}
+
 TEST_F(ChooserTest, CancelWithoutTheFlagChoosesNothing) {
   Described("x.lxd", "X");
   Dialog.FileName = Folder();
@@ -379,6 +434,23 @@ TEST(BrowseFolders, StartsAtATypedFolderAndYieldsIt) {
   f.show();
   QTest::mouseClick(f.btOk, Qt::LeftButton);
   EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+TEST(BrowseFolders, TheContextMenuOffersClose) {
+  TFormBrowseFolders f(nullptr);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), f.mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(&f, &click);
+  ASSERT_TRUE(f.PopupMenu1->isVisible());
+  const QList<QAction*> items = f.PopupMenu1->actions();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items[0]->text(), "Close");
+  EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Escape));
+  items[0]->trigger();
+  f.PopupMenu1->hide();
+  EXPECT_EQ(f.result(), QDialog::Rejected);
+  EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <vector>
 
 #include "dictionary/ProgressProcs.h"
 #include "tests/support/FakePrompt.h"
@@ -32,6 +36,7 @@ TEST_F(ProgressTest, StepsNeverPassTheCount) {
   EXPECT_EQ(w->lbStep->text(), "Step 1 of 1");
   EXPECT_EQ(w->lbSubTitle->text(), "Please wait... Loading dictionary.");
   EXPECT_EQ(w->GU->maximum(), 9);
+  QTest::qWait(TFormMultiPartVisual::GaugeFrameMs);  // the gauge is redrawn so often at most
   EXPECT_TRUE(P.ProgressTick());
   EXPECT_EQ(w->GU->value(), 1);
   P.ProgressStep("Saving dictionary.", 0, 9, 0);
@@ -106,6 +111,57 @@ TEST_F(ProgressTest, WindowFreedWhileHiddenIsNotShownAgain) {
   delete gone;
   P.EndProgress();
   EXPECT_TRUE(stays.isVisible());
+}
+
+TEST_F(ProgressTest, TheGaugeIsRedrawnOnlyWhenWhatItShowsChangesAndAFewDozenTimesASecondAtMost) {
+  P.BeginProgress("Opening dictionary", 1);
+  TFormMultiPartVisual* w = ProgressWindow();
+  const int records = 1'000'000;
+  P.ProgressStep("Loading dictionary.", 0, records - 1, 0);
+  std::vector<qint64> redrawn;  // milliseconds since the start
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(w->GU, &QProgressBar::valueChanged, [&] { redrawn.push_back(clock.elapsed()); });
+  int shown = 0;  // what the bar and the percentage showed at the last redraw
+  auto seen = [&] { return std::make_pair(w->GU->value() * w->GU->width() / (records - 1), w->GU->text()); };
+  auto last = seen();
+  for (int i = 1; i < records; ++i) {
+    ASSERT_TRUE(P.ProgressTick());
+    if (redrawn.size() != size_t(shown)) {
+      shown = int(redrawn.size());
+      EXPECT_NE(seen(), last) << "redrawn with nothing new at " << i;
+      last = seen();
+    }
+  }
+  EXPECT_EQ(w->GU->value(), records - 1);  // the end is always shown
+  ASSERT_FALSE(redrawn.empty());
+  EXPECT_LE(redrawn.size(), size_t(std::max(100, w->GU->width())) + 1);
+  for (size_t i = 1; i + 1 < redrawn.size(); ++i)
+    EXPECT_GE(redrawn[i] - redrawn[i - 1], TFormMultiPartVisual::GaugeFrameMs) << i;
+  P.EndProgress();
+}
+
+TEST_F(ProgressTest, OverAModalDialogTheWindowStaysAboveItAndTakesInput) {
+  TFakePrompt prompt;
+  prompt.Answers = {dbYes};
+  QDialog options;
+  options.setWindowModality(Qt::ApplicationModal);
+  options.show();  // as the dictionary options dialog runs, without a loop of its own here
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+  ASSERT_EQ(QApplication::activeModalWidget(), &options);
+  P.BeginProgressKeepForms("Import", 1);
+  P.ProgressStep("Importing", 0, 0, 0);
+  TFormMultiPartVisual* w = ProgressWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  EXPECT_TRUE(options.isVisible());
+  EXPECT_EQ(w->parentWidget(), &options);  // the window manager keeps it above its owner
+  EXPECT_EQ(QApplication::activeModalWidget(), w);
+  // A click as the window system delivers it, which a blocked window never gets.
+  QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->btCancel->geometry().center());
+  EXPECT_EQ(prompt.Shown.size(), 1u);
+  EXPECT_FALSE(P.ProgressText("next"));
+  P.EndProgress();
+  EXPECT_EQ(QApplication::activeModalWidget(), &options);
 }
 
 TEST(ProgressDefaults, QuietFlag) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 
@@ -141,6 +142,28 @@ TEST_F(TrayControllerTest, WithoutATrayThePauseMinimisesAndKeepsTheWindow) {
   Controller->Activate();
   EXPECT_EQ(Questions, 1);
   EXPECT_TRUE(Shown());
+}
+
+TEST_F(TrayControllerTest, TheTrayMenuPoppingUpLeavesThePauseToItsRestore) {
+  Make();
+  Controller->BeginPause(3, 0);
+  QMenu menu;  // the tray menu, up at the cursor
+  menu.addAction("&Restore");
+  menu.popup(QPoint(0, 0));
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(Controller->PauseRunning());
+  EXPECT_FALSE(Window.isVisible());
+  menu.hide();
+  ASSERT_TRUE(Tray->Choose("Restore"));
+  EXPECT_FALSE(Controller->PauseRunning());
+  EXPECT_EQ(Questions, 1);
+  EXPECT_TRUE(Shown());
+  // Bringing the program forward otherwise still ends a pause.
+  Controller->BeginPause(3, 0);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_FALSE(Controller->PauseRunning());
+  EXPECT_EQ(Questions, 2);
 }
 
 TEST_F(TrayControllerTest, UserMinimisingGoesToTheTray) {
