@@ -140,6 +140,7 @@ class TQuestionSet {
 }  // namespace
 
 bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments, bool WithStatistics, bool Replace) {
+  WaitForSave();  // the tables may go
   std::string bytes;
   if (!ReadWholeFile(AFileName, bytes)) {
     Show("Can't import to file \"" + AFileName + "\": open error");
@@ -268,6 +269,7 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
     return false;
   }
   staged.clear();  // the image owns every record now
+  FChanges.Imported(old, *image, Replace, WithStatistics);
 
   int32_t base = 0;
   if (Replace) {

@@ -33,6 +33,7 @@
 #include "settings/Settings.h"
 #include "settings/Sounds.h"
 #include "settings/UserCopy.h"
+#include "ui/ExamResults.h"
 #include "ui/HelpWindow.h"
 #include "ui/Panel.h"
 #include "ui/SettingsLook.h"
@@ -42,7 +43,8 @@ namespace {
 
 const char* const ApplicationTitle = "Lexidrill";
 constexpr int StatusBarHeight = 18;
-constexpr int UserResizeSettleMs = 200;  // a drag has ended when no resize came for this long
+constexpr int UserResizeSettleMs = 200;    // a drag has ended when no resize came for this long
+constexpr int IdleSaveMs = 3 * 60 * 1000;  // a save point once no answer came for this long
 
 int AnswersCount() { return std::clamp<int>(Settings.CurAnswersCount, 3, TExamQuestion::MaxVariants); }
 int SizeStep() { return std::clamp<int>(Settings.CurSizeY, 0, MaxSizeStep); }
@@ -163,6 +165,16 @@ void TFormMain::CreateControls() {
   TimerResize->setSingleShot(true);
   TimerResize->setInterval(UserResizeSettleMs);
   connect(TimerResize, &QTimer::timeout, this, [this] { ApplyUserResize(); });
+  TimerSave = new QTimer(this);
+  TimerSave->setObjectName("TimerSave");
+  TimerSave->setSingleShot(true);
+  TimerSave->setInterval(IdleSaveMs);
+  connect(TimerSave, &QTimer::timeout, this, [this] {
+    if (DictionaryFree())
+      SavePoint();
+    else
+      TimerSave->start();
+  });
 }
 
 QAction* TFormMain::NewAction(QObject* Owner, const char* Name, const QString& Caption, const QKeySequence& Key,
@@ -294,6 +306,7 @@ void TFormMain::FormDestroy() {
   FDestroyed = true;
   StopEffect();
   TimerResize->stop();
+  TimerSave->stop();
   CloseHelp();
   // Out of sight first: the progress window would show it again at its end.
   hide();
@@ -357,6 +370,7 @@ void TFormMain::NewExamination() {
 
 bool TFormMain::NextQuestion() {
   if (!Usable()) return false;
+  TimerSave->start();  // an answer is recorded now; idle from here on
   bool recorded = false;
   if (FCounters.Questions < Settings.MaxQCount) {
     if (FDict->NextQuestion(FCard, false)) {
@@ -377,6 +391,7 @@ bool TFormMain::NextQuestion() {
     return false;
   }
   if (!recorded) FDict->NextQuestion(FCard, true);
+  SavePoint();  // written while the results are shown
   ShowResults();
   NewExamination();
   return false;
@@ -476,7 +491,10 @@ void TFormMain::EffectFinished() {
   switch (UnitStepAfterEffect(in, FUnitCount, Settings.IntervalQCount)) {
     case usNothing: break;
     case usNextQuestion: NextQuestion(); break;
-    case usStartPause: FTray->BeginPause(Settings.IntervalMin, Settings.IntervalSec); break;
+    case usStartPause:
+      FTray->BeginPause(Settings.IntervalMin, Settings.IntervalSec);
+      SavePoint();
+      break;
   }
   FBusy = false;
 }
@@ -670,6 +688,11 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
 
 void TFormMain::contextMenuEvent(QContextMenuEvent* Event) { PopupMenu1->popup(Event->globalPos()); }
 
+void TFormMain::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  if (Event->type() == QEvent::WindowStateChange && isMinimized()) SavePoint();
+}
+
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::Resize) {
     if (Watched == pnAnswers) PlaceAnswerPanels();
@@ -720,11 +743,38 @@ void TFormMain::CreateDictionary() {
 void TFormMain::EditQuestions() {
   if (!FDict) return;
   FDialogs.NewQuestion(this, *FDict);
+  SavePoint();
   NewExamination();
 }
 
 void TFormMain::ShowResults() {
   if (FDict) FDialogs.ExamResults(this, FDict->Totals);
+}
+
+void TFormMain::SavePoint() {
+  TimerSave->stop();
+  if (!FDict || FDestroyed) return;
+  const std::string was = FDict->FileName;
+  // Called on the save's own thread: the end is taken in here, on this one.
+  FDict->SavePoint([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { SaveEnded(); }, Qt::QueuedConnection);
+  });
+  if (FDict && FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
+}
+
+void TFormMain::SaveEnded() {
+  if (!FDict || FDestroyed) return;
+  const std::string was = FDict->FileName;
+  FDict->FinishSave(DictionaryFree());
+  // A dictionary saved beside a file that is no dictionary any more goes on there.
+  if (FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
+}
+
+bool TFormMain::DictionaryFree() const {
+  // The results window is the one dialog that does not work on the dictionary.
+  QWidget* modal = QApplication::activeModalWidget();
+  return !modal || qobject_cast<TExamResults*>(modal);
 }
 
 void TFormMain::mnNewPlayClick() {
@@ -737,6 +787,7 @@ void TFormMain::mnNewPlayClick() {
 void TFormMain::mnOptionsClick() {
   const int16_t questions = Settings.MaxQCount;
   const bool restart = FDialogs.Options(this, *FOpenDialog, FDict.get());
+  SavePoint();
   FUnitCount = 0;
   ApplySettings();
   // A running examination cannot take another length: its end check would
@@ -749,7 +800,10 @@ void TFormMain::mnOptionsClick() {
 
 void TFormMain::mnQuitClick() { close(); }
 
-void TFormMain::Test1Click() { FTray->HideWindow(); }
+void TFormMain::Test1Click() {
+  FTray->HideWindow();
+  SavePoint();
+}
 
 void TFormMain::SpaceClick() {
   for (int i = 0; i < AnswerPanelCount(); ++i)
@@ -790,7 +844,9 @@ void TFormMain::mnDictionaryOptionsClick() {
     mnNewDictClick();
     return;
   }
-  if (FDialogs.DictOpt(this, *FDict, *FOpenDialog)) mnNewPlayClick();
+  const bool restart = FDialogs.DictOpt(this, *FDict, *FOpenDialog);
+  SavePoint();
+  if (restart) mnNewPlayClick();
 }
 
 void TFormMain::Help1Click() { ShowHelp(QString::fromStdString(InstallDir() + "lexidrill.hlp")); }
