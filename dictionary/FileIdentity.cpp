@@ -19,8 +19,6 @@ TFileIdentity FromStat(const struct stat& St) {
   id.Size = static_cast<int64_t>(St.st_size);
   id.ModifiedSec = St.st_mtim.tv_sec;
   id.ModifiedNsec = St.st_mtim.tv_nsec;
-  id.ChangedSec = St.st_ctim.tv_sec;
-  id.ChangedNsec = St.st_ctim.tv_nsec;
   return id;
 }
 

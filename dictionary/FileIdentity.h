@@ -3,9 +3,10 @@
 #pragma once
 // What a file was when this process last read or wrote it, so that a later
 // look can tell whether anyone changed it since: its inode and device (a file
-// renamed over it is another inode), size, modification and change times to
-// the nanosecond, and for a small file a hash of its bytes (a rewrite in
-// place within one tick of the clock keeps the times).
+// renamed over it is another inode), size, modification time to the
+// nanosecond, and for a small file a hash of its bytes (a rewrite in place
+// within one tick of the clock keeps the time). The change time is left out:
+// a new mode, owner or link changes it, not the dictionary.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,6 @@ struct TFileIdentity {
   uint64_t Inode = 0;
   int64_t Size = 0;
   int64_t ModifiedSec = 0, ModifiedNsec = 0;
-  int64_t ChangedSec = 0, ChangedNsec = 0;
   bool Hashed = false;
   uint64_t Hash = 0;
 
