@@ -297,12 +297,13 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
     }
     return;
   }
+  std::string tell;
+  TDialogKind kind = dkInformation;
   if (Outcome.TheirTable) {
     Merge(Outcome);
     if (Interactive && !FMergeTold) {
-      Show("The dictionary \"" + FileName +
-               "\" was changed by another program while Lexidrill had it open. Both sets of changes were kept.",
-           dkInformation);
+      tell = "The dictionary \"" + FileName +
+             "\" was changed by another program while Lexidrill had it open. Both sets of changes were kept.";
       FMergeTold = true;
     }
   } else if (Outcome.Identity.Exists) {
@@ -310,14 +311,16 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
     const std::string replaced = FileName;
     FileName = CopyBeside(FileName);
     FIdentity = TFileIdentity::Of(FileName);
-    Show("The file \"" + replaced +
-             "\" was replaced by a file that is not a dictionary. Lexidrill saved its own dictionary as \"" + FileName +
-             "\" and goes on with that file.",
-         dkWarning);
+    tell = "The file \"" + replaced +
+           "\" was replaced by a file that is not a dictionary. Lexidrill saved its own dictionary as \"" + FileName +
+           "\" and goes on with that file.";
+    kind = dkWarning;
   } else {
     FIdentity = Outcome.Identity;  // the file is gone: the dictionary is written anew
   }
+  // Saved before the user is told: the box waits for the user, the disk need not.
   if (Interactive && Table && ++FConflicts <= MaxConflicts) StartSave();
+  if (!tell.empty()) Show(tell, kind);
 }
 
 void TSmartDict::Merge(TSaveOutcome& Outcome) {
