@@ -5,12 +5,13 @@
 std::function<void()> TBackgroundSave::BeforeWriting;
 
 TBackgroundSave::TBackgroundSave(std::string FileName, TDictImage Image, const TFileIdentity& Expected,
-                                 std::function<void()> Done)
-    : FFileName(std::move(FileName)), FImage(std::move(Image)), FExpected(Expected) {
+                                 std::function<void()> Done, std::unique_ptr<TRecordTable> Release)
+    : FFileName(std::move(FileName)), FImage(std::move(Image)), FExpected(Expected), FRelease(std::move(Release)) {
   std::function<void()> before = BeforeWriting;
   FThread = std::thread([this, before = std::move(before), done = std::move(Done)] {
     if (before) before();
     FOutcome = SaveDictionary(FFileName, FImage, &FExpected);
+    FRelease.reset();
     FEnded.store(true, std::memory_order_release);
     if (done) done();
   });

@@ -16,8 +16,11 @@
 class TBackgroundSave {
  public:
   // Starts SaveDictionary(FileName, Image, &Expected) at once. Done (may be
-  // empty) runs on the save's thread when it has ended.
-  TBackgroundSave(std::string FileName, TDictImage Image, const TFileIdentity& Expected, std::function<void()> Done);
+  // empty) runs on the save's thread when it has ended. Release (may be
+  // empty), a table that nothing refers to any more, is released there too,
+  // so that freeing a large one costs the owner nothing.
+  TBackgroundSave(std::string FileName, TDictImage Image, const TFileIdentity& Expected, std::function<void()> Done,
+                  std::unique_ptr<TRecordTable> Release = nullptr);
   // Waits for the save.
   ~TBackgroundSave();
   TBackgroundSave(const TBackgroundSave&) = delete;
@@ -37,6 +40,7 @@ class TBackgroundSave {
   std::string FFileName;
   TDictImage FImage;
   TFileIdentity FExpected;
+  std::unique_ptr<TRecordTable> FRelease;
   TSaveOutcome FOutcome;
   std::atomic<bool> FEnded{false};
   std::thread FThread;

@@ -256,10 +256,11 @@ void TSmartDict::SavePoint(std::function<void()> Done) {
   if (!FSave && Table && !FChanges.Empty()) StartSave();
 }
 
-void TSmartDict::StartSave() {
+void TSmartDict::StartSave(std::unique_ptr<TRecordTable> Replaced) {
   FSavedChanges = std::move(FChanges);
   FChanges.Clear();
-  FSave = std::make_unique<TBackgroundSave>(FileName, TakeImage(Params, *Table), FIdentity, FSaveDone);
+  FSave =
+      std::make_unique<TBackgroundSave>(FileName, TakeImage(Params, *Table), FIdentity, FSaveDone, std::move(Replaced));
 }
 
 void TSmartDict::WaitForSave() {
@@ -299,8 +300,9 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
   }
   std::string tell;
   TDialogKind kind = dkInformation;
+  std::unique_ptr<TRecordTable> replaced;
   if (Outcome.TheirTable) {
-    Merge(Outcome);
+    replaced = Merge(Outcome);
     if (Interactive && !FMergeTold) {
       tell = "The dictionary \"" + FileName +
              "\" was changed by another program while Lexidrill had it open. Both sets of changes were kept.";
@@ -308,10 +310,10 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
     }
   } else if (Outcome.Identity.Exists) {
     // Whatever is there now is no dictionary: it is not overwritten.
-    const std::string replaced = FileName;
+    const std::string gone = FileName;
     FileName = CopyBeside(FileName);
     FIdentity = TFileIdentity::Of(FileName);
-    tell = "The file \"" + replaced +
+    tell = "The file \"" + gone +
            "\" was replaced by a file that is not a dictionary. Lexidrill saved its own dictionary as \"" + FileName +
            "\" and goes on with that file.";
     kind = dkWarning;
@@ -319,16 +321,18 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
     FIdentity = Outcome.Identity;  // the file is gone: the dictionary is written anew
   }
   // Saved before the user is told: the box waits for the user, the disk need not.
-  if (Interactive && Table && ++FConflicts <= MaxConflicts) StartSave();
+  if (Interactive && Table && ++FConflicts <= MaxConflicts) StartSave(std::move(replaced));
+  replaced.reset();
   if (!tell.empty()) Show(tell, kind);
 }
 
-void TSmartDict::Merge(TSaveOutcome& Outcome) {
+std::unique_ptr<TRecordTable> TSmartDict::Merge(TSaveOutcome& Outcome) {
   TRecordTable* theirs = Outcome.TheirTable.release();
   MergeChanges(*theirs, *Outcome.TheirParams, *Table, Params, FChanges);
-  Table->OnProgressStart = nullptr;
-  Table->OnProgressStep = nullptr;
-  ReleaseQuestionTable();
+  WaitForSave();
+  std::unique_ptr<TRecordTable> ours(Table);
+  ours->OnProgressStart = nullptr;
+  ours->OnProgressStep = nullptr;
   Table = theirs;
   std::swap(Params.ParamTable, Outcome.TheirParams->ParamTable);
   FIdentity = Outcome.Identity;
@@ -336,6 +340,7 @@ void TSmartDict::Merge(TSaveOutcome& Outcome) {
   GetInfo(info);
   SetNTK(static_cast<uint8_t>(info.NTK));
   SetUTK(static_cast<uint8_t>(info.UTK));
+  return ours;
 }
 
 bool CreateDictionaryFile(const std::string& FileName) {

@@ -214,14 +214,16 @@ class TSmartDict {
   // Waits until a save under way has written its image (its outcome stays to
   // be taken in): before anything frees texts the image refers to.
   void WaitForSave();
-  void StartSave();
+  // Replaced (may be null) is a question table nothing refers to any more,
+  // released on the save's thread after the writing.
+  void StartSave(std::unique_ptr<TRecordTable> Replaced = nullptr);
   // Takes in how a save ended. Interactive: at a save point (failures and
   // merges are told; a merged dictionary is saved again), not while it is
   // being closed or saved by a command.
   void TakeIn(TSaveOutcome& Outcome, bool Interactive);
   // Lays this run's changes onto the file's version Outcome found and makes
-  // that the dictionary.
-  void Merge(TSaveOutcome& Outcome);
+  // that the dictionary; returns the question table it replaced.
+  std::unique_ptr<TRecordTable> Merge(TSaveOutcome& Outcome);
   // The changes a save carried, back for the next one.
   void KeepSavedChanges();
   bool FillVariants(TExamQuestion& Card, int32_t N, const std::string& Correct);
