@@ -251,9 +251,10 @@ void AnswerSome(TSmartDict& D, int& Next) {
     if (D.GetQuestionInfo(Next % D.RecordCount(), q)) D.RecordRight(q.Question);
 }
 
-// What a save point costs the window's thread: the image of the dictionary
-// and the start of the save's own thread. The writing is waited for untimed.
-void BM_SavePointOnTheWindowThread(benchmark::State& State) {
+// Save points after ten answers each; with TimeWriting the timed part runs
+// to the file written and taken in, otherwise it is the save point's call
+// alone (the writing waited for untimed).
+void SavePoints(benchmark::State& State, bool TimeWriting) {
   Quiet();
   TSmartDict d(WorkingCopy(State.range(0)), false);
   TSaveEnds ends;
@@ -263,29 +264,20 @@ void BM_SavePointOnTheWindowThread(benchmark::State& State) {
     AnswerSome(d, next);
     State.ResumeTiming();
     d.SavePoint(ends.Done());
-    State.PauseTiming();
+    if (!TimeWriting) State.PauseTiming();
     ends.Finish(d);
-    State.ResumeTiming();
+    if (!TimeWriting) State.ResumeTiming();
   }
   d.ReleaseWithoutSaving();
 }
 
+// What a save point costs the window's thread: the image of the dictionary
+// and the start of the save's own thread.
+void BM_SavePointOnTheWindowThread(benchmark::State& State) { SavePoints(State, false); }
+
 // The whole save of a save point, from the save point to the file written
 // and taken in: what runs on the save's own thread.
-void BM_SavePointWriting(benchmark::State& State) {
-  Quiet();
-  TSmartDict d(WorkingCopy(State.range(0)), false);
-  TSaveEnds ends;
-  int next = 0;
-  for (auto _ : State) {
-    State.PauseTiming();
-    AnswerSome(d, next);
-    State.ResumeTiming();
-    d.SavePoint(ends.Done());
-    ends.Finish(d);
-  }
-  d.ReleaseWithoutSaving();
-}
+void BM_SavePointWriting(benchmark::State& State) { SavePoints(State, true); }
 
 // What taking in a save that met a file changed elsewhere costs the window's
 // thread: ten answers merged into the version the save's thread read, the

@@ -766,7 +766,10 @@ void TFormMain::SavePoint() {
 void TFormMain::SaveEnded() {
   if (!FDict || FDestroyed) return;
   const std::string was = FDict->FileName;
-  FDict->FinishSave(DictionaryFree());
+  const bool free = DictionaryFree();
+  FDict->FinishSave(free);
+  // A merge waits until no dialog holds the dictionary.
+  if (!free && FDict->SaveUnderWay()) QTimer::singleShot(1000, this, [this] { SaveEnded(); });
   // A dictionary saved beside a file that is no dictionary any more goes on there.
   if (FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
 }
