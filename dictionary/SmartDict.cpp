@@ -195,15 +195,16 @@ bool TakeCensus(const std::string& FileName, TDictCensus& Census) {
 }
 
 bool TSmartDict::SaveToFile(const std::string& AFileName, bool Release) {
+  const bool own = AFileName == FileName;
+  std::string target = AFileName;
   if (FSave) {
     TSaveOutcome ended = FSave->Outcome();
     FSave.reset();
     TakeIn(ended, false);
+    if (own) target = FileName;  // a copy beside it, when it is no dictionary any more
   }
   if (!Table) return false;
   const bool silent = IsSilentMode();
-  std::string target = AFileName;
-  const bool own = AFileName == FileName;
   bool ok = false;
   for (int attempt = 0; attempt <= MaxConflicts; ++attempt) {
     TProgressStartProc start;

@@ -185,9 +185,6 @@ class TSmartDict {
   // The generator of the draws (not owned); nullptr puts the default back.
   void SetRandom(TRandomSource* Random);
 
-  // What this run changed since the last save, for tests.
-  const TDictChanges& Changes() const { return FChanges; }
-
   // ---- text files
   bool ExportToText(const std::string& FileName, bool WithComments, bool WithStatistics, bool BackOrder);
   bool ImportFromText(const std::string& FileName, bool WithComments, bool WithStatistics, bool Replace);

@@ -238,6 +238,30 @@ TEST_F(SavePoints, AFileReplacedByNoDictionaryStaysAndTheDictionaryIsSavedBeside
   EXPECT_EQ(CopyBeside(File), Path("words (Lexidrill copy 2).lxd"));
 }
 
+// Closing finds a file that is no dictionary any more, with or without a save
+// point that met it first and was not taken in.
+TEST_F(SavePoints, ClosingOverAFileThatIsNoDictionarySavesBesideIt) {
+  for (bool savePointFirst : {false, true}) {
+    SCOPED_TRACE(savePointFirst);
+    Prompt.Shown.clear();
+    File = MakeDict(savePointFirst ? "pending.lxd" : "closing.lxd", 20);
+    const std::string copy = CopyBeside(File);
+    {
+      TSmartDict d(File, false);
+      d.RecordRight(Q(0));
+      WriteFile(File, "no dictionary");
+      if (savePointFirst) {
+        d.SavePoint(Watch.Done());
+        ASSERT_TRUE(d.SaveUnderWay());
+      }
+    }
+    EXPECT_EQ(ReadFile(File), "no dictionary");
+    ASSERT_EQ(Prompt.Shown.size(), 1u);
+    EXPECT_NE(Prompt.Shown[0].Text.find("Lexidrill saved its own dictionary as \"" + copy + "\""), std::string::npos);
+    EXPECT_EQ(ShowsInFile(copy, {Q(0)}), std::vector<int32_t>{1});
+  }
+}
+
 TEST_F(SavePoints, AFileRemovedMeanwhileIsWrittenAgain) {
   TSmartDict d(File, false);
   d.RecordWrong(Q(3));
