@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Lexidrill developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dictionary at scale: load, save, clear, import, export and drawing on
-// dictionaries of 100k and 1M questions (texts of 10 to 30 bytes).
+// Dictionary at scale: load, save, save points, clear, import, export and
+// drawing on dictionaries of 100k and 1M questions (texts of 10 to 30 bytes).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -237,6 +240,101 @@ void BM_SetNTKSweep(benchmark::State& State) {
   }
 }
 
+// The ends of a dictionary's saves, waited for as the window would be told of them.
+class TSaveEnds {
+ public:
+  std::function<void()> Done() {
+    return [this] {
+      std::lock_guard<std::mutex> lock(FMutex);
+      ++FEnded;
+      FCond.notify_all();
+    };
+  }
+  // Waits until the save under way ended.
+  void Wait() {
+    std::unique_lock<std::mutex> lock(FMutex);
+    FCond.wait(lock, [&] { return FEnded > FTaken; });
+    ++FTaken;
+  }
+  // Waits until it ended and takes it in.
+  void Finish(TSmartDict& D) {
+    Wait();
+    D.FinishSave();
+  }
+
+ private:
+  std::mutex FMutex;
+  std::condition_variable FCond;
+  int FEnded = 0, FTaken = 0;
+};
+
+// A copy of the dictionary of Count questions, to be saved over and over.
+std::string WorkingCopy(int64_t Count) {
+  const std::string file = BenchDir() + "/working.lxd";
+  std::filesystem::copy_file(DictFile(Count), file, std::filesystem::copy_options::overwrite_existing);
+  return file;
+}
+
+void AnswerSome(TSmartDict& D, int& Next) {
+  TQuestionInfo q;
+  for (int k = 0; k < 10; ++k, Next += 7919)
+    if (D.GetQuestionInfo(Next % D.RecordCount(), q)) D.RecordRight(q.Question);
+}
+
+// Save points after ten answers each; with TimeWriting the timed part runs
+// to the file written and taken in, otherwise it is the save point's call
+// alone (the writing waited for untimed).
+void SavePoints(benchmark::State& State, bool TimeWriting) {
+  Quiet();
+  TSmartDict d(WorkingCopy(State.range(0)), false);
+  TSaveEnds ends;
+  int next = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    AnswerSome(d, next);
+    State.ResumeTiming();
+    d.SavePoint(ends.Done());
+    if (!TimeWriting) State.PauseTiming();
+    ends.Finish(d);
+    if (!TimeWriting) State.ResumeTiming();
+  }
+  d.ReleaseWithoutSaving();
+}
+
+// What a save point costs the window's thread: the image of the dictionary
+// and the start of the save's own thread.
+void BM_SavePointOnTheWindowThread(benchmark::State& State) { SavePoints(State, false); }
+
+// The whole save of a save point, from the save point to the file written
+// and taken in: what runs on the save's own thread.
+void BM_SavePointWriting(benchmark::State& State) { SavePoints(State, true); }
+
+// What taking in a save that met a file changed elsewhere costs the window's
+// thread: ten answers merged into the version the save's thread read, the
+// tables swapped, the old one released, the merged one's save started.
+void BM_MergeOnTheWindowThread(benchmark::State& State) {
+  Quiet();
+  const std::string file = WorkingCopy(State.range(0));
+  const std::string incoming = BenchDir() + "/incoming.lxd";
+  TSmartDict d(file, false);
+  TSaveEnds ends;
+  int next = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    std::filesystem::copy_file(DictFile(State.range(0)), incoming, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(incoming, file);  // as a sync tool brings a new version
+    AnswerSome(d, next);
+    d.SavePoint(ends.Done());
+    ends.Wait();  // it found the new version and read it
+    State.ResumeTiming();
+    d.FinishSave();
+    State.PauseTiming();
+    ends.Finish(d);  // the merged dictionary written
+    State.ResumeTiming();
+  }
+  d.ReleaseWithoutSaving();
+}
+
 #define DICT_BENCH(Fn) \
   BENCHMARK(Fn)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 
@@ -254,5 +352,8 @@ BENCHMARK(BM_NextQuestion)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 DICT_BENCH(BM_SetNTKSweep);
+DICT_BENCH(BM_SavePointOnTheWindowThread);
+DICT_BENCH(BM_SavePointWriting)->UseRealTime();
+DICT_BENCH(BM_MergeOnTheWindowThread);
 
 }  // namespace

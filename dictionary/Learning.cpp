@@ -160,6 +160,7 @@ void TSmartDict::RecordRight(std::string_view Question) {
   int32_t p = 0;
   if (!FindQuestion(Question, p)) return;
   uint8_t* r = Table->RecordAt(0, p);
+  FChanges.Answered(std::string(Q(r, qfQuestion)), QuestionStateOf(r));
   const int32_t row = CountOneMore(QInt(r, qfRightInRow));
   int32_t status = QInt(r, qfStatus);
   if (status == qsNew && row >= NTK) {
@@ -177,6 +178,7 @@ void TSmartDict::RecordWrong(std::string_view Question) {
   int32_t p = 0;
   if (!FindQuestion(Question, p)) return;
   uint8_t* r = Table->RecordAt(0, p);
+  FChanges.Answered(std::string(Q(r, qfQuestion)), QuestionStateOf(r));
   SetStatistics(r, qsLearning, 0, CountOneMore(QInt(r, qfShowCount)));
   Table->Update(0, p, dpAny);
 }

@@ -105,6 +105,11 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
   int64_t Size() const override { return Position(); }
   bool Flush() override { return Drain(); }
   bool Failed() const { return FFailed; }
+  int Error() const { return FError; }
+  // The file as it is now, hashed as TFileIdentity::Of hashes it.
+  TFileIdentity Identity() const {
+    return TFileIdentity::OfOpen(FFd, FWritten <= TFileIdentity::HashLimit, FHash.Value());
+  }
   // Flushes, gives the file the owner and group of Like (when given and the
   // process may) and Mode, and syncs it; false when any of it failed.
   bool Finish(mode_t Mode, const struct stat* Like) {
@@ -112,8 +117,8 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
     struct stat own {};
     if (Like && ::fstat(FFd, &own) == 0 && (own.st_uid != Like->st_uid || own.st_gid != Like->st_gid) &&
         ::fchown(FFd, Like->st_uid, Like->st_gid) != 0 && errno != EPERM && errno != EINVAL)
-      return false;
-    return ::fchmod(FFd, Mode) == 0 && ::fsync(FFd) == 0;
+      return Fail();
+    return (::fchmod(FFd, Mode) == 0 && ::fsync(FFd) == 0) || Fail();
   }
 
  private:
@@ -122,28 +127,40 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
     FUsed = 0;
     return Put(FData, n);
   }
+  bool Fail() {
+    FFailed = true;
+    if (!FError) FError = errno ? errno : EIO;
+    return false;
+  }
   bool Put(const char* P, size_t N) {
     if (FFailed) return false;
+    bool failAt = false;
     if (FailAtByte >= 0 && FWritten + static_cast<int64_t>(N) > FailAtByte) {
       N = static_cast<size_t>(FailAtByte - FWritten);
-      FFailed = true;
+      failAt = true;
     }
     while (N > 0) {
       ssize_t w = ::write(FFd, P, N);
       if (w < 0) {
         if (errno == EINTR) continue;
-        FFailed = true;
-        break;
+        return Fail();
       }
+      if (FWritten + w <= TFileIdentity::HashLimit) FHash.Add(P, static_cast<size_t>(w));
       P += w;
       N -= static_cast<size_t>(w);
       FWritten += w;
     }
-    return !FFailed;
+    if (failAt) {
+      errno = ENOSPC;
+      return Fail();
+    }
+    return true;
   }
 
   int FFd;
   bool FFailed = false;
+  int FError = 0;
+  TContentHash FHash;
   int64_t FWritten = 0;
   size_t FUsed = 0;
   char FData[1 << 16];
@@ -155,9 +172,16 @@ TSafeFileWriter::~TSafeFileWriter() { Discard(); }
 
 bool TSafeFileWriter::Open() {
   Discard();
-  if (FTarget.empty()) return false;
+  FError = 0;
+  if (FTarget.empty()) {
+    FError = ELOOP;
+    return false;
+  }
   struct stat st {};
-  if (::stat(FTarget.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !MayWrite(FTarget))) return false;
+  if (::stat(FTarget.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !MayWrite(FTarget))) {
+    FError = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+    return false;
+  }
   const std::string folder = ExtractFilePath(FTarget);
   const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
   const std::string stem =
@@ -165,7 +189,10 @@ bool TSafeFileWriter::Open() {
   RemoveLeftTemporaries(folder, stem);
   std::string pattern = folder + stem + std::string(TempMark) + std::string(TempRandom, 'X');
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    FError = errno;
+    return false;
+  }
   // Held until the temporary is renamed or removed: a later save that meets
   // it in the folder knows it is no leftover.
   ::flock(fd, LOCK_EX);
@@ -176,8 +203,16 @@ bool TSafeFileWriter::Open() {
 
 TByteStream& TSafeFileWriter::Stream() { return *FStream; }
 
-bool TSafeFileWriter::Commit() {
-  if (!FStream) return false;
+int TSafeFileWriter::Error() const { return FError || !FStream ? FError : FStream->Error(); }
+
+bool TSafeFileWriter::Commit() { return Finish(nullptr, nullptr) == crDone; }
+
+TCommitResult TSafeFileWriter::CommitIfUnchanged(const TFileIdentity& Expected, TFileIdentity& Written) {
+  return Finish(&Expected, &Written);
+}
+
+TCommitResult TSafeFileWriter::Finish(const TFileIdentity* Expected, TFileIdentity* Written) {
+  if (!FStream) return crFailed;
   mode_t mode;
   struct stat st {};
   const bool exists = ::stat(FTarget.c_str(), &st) == 0;
@@ -188,23 +223,34 @@ bool TSafeFileWriter::Commit() {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  // Renamed while still open and locked, so no other save takes it for a leftover.
-  bool ok = !FStream->Failed() && FStream->Finish(mode, exists ? &st : nullptr) &&
-            ::rename(FTemp.c_str(), FTarget.c_str()) == 0;
-  if (!ok) {
+  if (FStream->Failed() || !FStream->Finish(mode, exists ? &st : nullptr)) {
+    FError = FStream->Error();
     Discard();
-    return false;
+    return crFailed;
   }
-  FStream.reset();
-  FTemp.clear();
-  // Make the rename itself durable; a folder that cannot be synced is no failure of the save.
   const std::string folder = ExtractFilePath(FTarget);
-  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Only a look and a rename are made under the lock; a folder that cannot
+  // be locked leaves the look alone to guard the file.
+  if (dir >= 0 && Expected) ::flock(dir, LOCK_EX);
+  TCommitResult result = crDone;
+  if (Expected && !(TFileIdentity::Of(FTarget) == *Expected)) {
+    result = crChanged;
+  } else if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+    // Renamed while still open and locked, so no other save takes it for a leftover.
+    FError = errno;
+    result = crFailed;
+  } else {
+    FTemp.clear();
+    if (Written) *Written = FStream->Identity();
   }
-  return true;
+  if (dir >= 0) {
+    // Make the rename itself durable; a folder that cannot be synced is no failure of the save.
+    if (result == crDone) ::fsync(dir);
+    ::close(dir);  // and the lock with it
+  }
+  Discard();
+  return result;
 }
 
 void TSafeFileWriter::Discard() {

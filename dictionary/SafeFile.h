@@ -14,12 +14,20 @@
 // they always fit the folder's name limit. A writer holds a lock on its
 // temporary; one of the target's own pattern that nobody holds was left by a
 // save that was killed, and Open removes it.
+//
+// CommitIfUnchanged replaces the target only while it is still the file the
+// caller last saw: the look and the rename happen under a lock on the folder
+// that every such commit takes, so two writers that both commit this way
+// never replace each other's file unseen.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "dictionary/FileIdentity.h"
 #include "engine/ByteStream.h"
+
+enum TCommitResult { crDone, crFailed, crChanged };
 
 class TSafeFileWriter {
  public:
@@ -35,15 +43,24 @@ class TSafeFileWriter {
   TByteStream& Stream();
   // False when any write, the sync or the rename failed; the target is then untouched.
   bool Commit();
+  // As Commit, but only while the target is still Expected (no file at all
+  // when Expected.Exists is false); crChanged, target untouched, otherwise.
+  // On crDone Written is the target as committed.
+  TCommitResult CommitIfUnchanged(const TFileIdentity& Expected, TFileIdentity& Written);
+  // The system's error number of the first failure (EACCES for a target
+  // that may not be replaced), 0 when there was none.
+  int Error() const;
 
   // For tests: when >= 0, writes fail once this many bytes have been written.
   static int64_t FailAtByte;
 
  private:
   void Discard();
+  TCommitResult Finish(const TFileIdentity* Expected, TFileIdentity* Written);
 
   class TOutStream;
   std::string FTarget;  // the file itself, links followed; "" for a loop of links
   std::string FTemp;
   std::unique_ptr<TOutStream> FStream;
+  int FError = 0;
 };

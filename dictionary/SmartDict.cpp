@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
 
+#include "dictionary/BackgroundSave.h"
+#include "dictionary/DictFile.h"
+#include "dictionary/DictMerge.h"
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/Records.h"
 #include "dictionary/SafeFile.h"
@@ -55,25 +59,21 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-// The structure definition of the table file at the stream's position, read
-// without consuming it; "" when the stream holds none.
-std::string PeekStructureDef(TByteStream& In) {
-  const int64_t at = In.Position();
-  char head[5 + 256];
-  const size_t got = In.Read(head, sizeof head);
-  In.Seek(at);
-  // Versioned files start with the magic and a version byte; version 0 starts with the structure.
-  const bool versioned = got >= 5 && (std::memcmp(head, TableFile::Magic, 4) == 0 || head[4] == 4);
-  const size_t from = versioned ? 5 : 0;
-  if (got <= from || got < from + 1 + static_cast<uint8_t>(head[from])) return {};
-  return std::string(head + from + 1, static_cast<uint8_t>(head[from]));
-}
+// Saves in a row that may meet a file changed meanwhile before one gives up
+// until the next save point.
+constexpr int MaxConflicts = 5;
 
-TRecordTable* LoadQuestions(TByteStream& In, TProgressStepProc Step, TProgressStartProc Start) {
-  TRecordTable* t = TRecordTable::Load(In, std::move(Step), std::move(Start)).release();
-  // Records are read through field offsets: a table of any other shape is no question table.
-  if (t && !HasQuestionStructure(*t)) ReleaseTable(t);
-  return t;
+// Why a save failed, in words a user understands.
+std::string SaveFailureReason(int Error) {
+  switch (Error) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "the file or its folder is read-only";
+    case ENOENT: return "its folder is gone";
+    default: return std::strerror(Error);
+  }
 }
 
 }  // namespace
@@ -84,6 +84,8 @@ TSmartDict::TSmartDict(const std::string& AFileName, bool CreateEmpty) : FileNam
   SetNTK(10);
   SetUTK(10);
   if (CreateEmpty) {
+    // A file there is to be replaced (its owner was asked), as long as it stays as it is now.
+    FIdentity = TFileIdentity::Of(FileName);
     Table = NewQuestionTable();
   } else {
     LoadFromFile(FileName);
@@ -94,15 +96,26 @@ TSmartDict::TSmartDict(const std::string& AFileName, bool CreateEmpty) : FileNam
   SetUTK(static_cast<uint8_t>(info.UTK));
 }
 
-TSmartDict::~TSmartDict() { SaveToFile(FileName, true); }
+TSmartDict::~TSmartDict() {
+  SaveToFile(FileName, true);
+  FSave.reset();  // a save that met trouble at the end above may still be on its way
+}
 
 TRecordTable* TSmartDict::NewQuestionTable() {
   return TRecordTable::Create(QuestionStructureDef, QuestionIndexDef, 10, 10).release();
 }
 
-void TSmartDict::ReleaseQuestionTable() { ReleaseTable(Table); }
+void TSmartDict::ReleaseQuestionTable() {
+  WaitForSave();
+  ReleaseTable(Table);
+}
 
-void TSmartDict::ReleaseWithoutSaving() { ReleaseQuestionTable(); }
+void TSmartDict::ReleaseWithoutSaving() {
+  FSave.reset();
+  FChanges.Clear();
+  FSavedChanges.Clear();
+  ReleaseQuestionTable();
+}
 
 void TSmartDict::SetRandom(TRandomSource* ARandom) { FRandom = ARandom; }
 
@@ -111,37 +124,26 @@ uint32_t TSmartDict::Random(uint32_t n) {
 }
 
 void TSmartDict::LoadFromFile(const std::string& AFileName) {
+  FSave.reset();
+  FChanges.Clear();
+  FSavedChanges.Clear();
   ReleaseQuestionTable();
   Params.Reset();
+  // Taken first: a change made while the file is read is then seen as one.
+  FIdentity = TFileIdentity::Of(AFileName);
   std::unique_ptr<TFileStream> file = TFileStream::Open(AFileName, fmRead);
   if (!file) {
     Show("Dictionary load error: can't open file \"" + AFileName + "\"");
     return;
   }
   const std::string badFormat = "Dictionary load error: incorrect file \"" + AFileName + "\" format";
-  // A file whose first table is not a parameters block holds the question
-  // table alone: it goes straight to the reading from the start.
-  TByteStream& in = *file;
-  if (PeekStructureDef(in) == ParamStructureDef) {
-    if (!Params.ReadFrom(in, false)) {
-      Show(badFormat);
-      return;
-    }
-    if (IsSilentMode()) {
-      Table = LoadQuestions(in, QuietStep, nullptr);
-    } else {
-      StageText = "Loading dictionary.";
-      Table = LoadQuestions(in, TickStep, StageStart);
-    }
-  }
-  if (!Table) {
-    Params.Reset();
-    in.Seek(0);
-    StageText = "Loading dictionary.";
-    Table = LoadQuestions(in, TickStep, StageStart);
-  }
+  StageText = "Loading dictionary.";
+  const TDictRead read = IsSilentMode() ? ReadDictionary(*file, Params, Table, QuietStep, nullptr)
+                                        : ReadDictionary(*file, Params, Table, TickStep, StageStart);
   file.reset();
-  if (IsUsable()) {
+  if (read == drBadParams) {
+    Show(badFormat);
+  } else if (IsUsable()) {
     SetNTK(NTK);
     SetUTK(UTK);
   } else if (Table) {
@@ -151,7 +153,6 @@ void TSmartDict::LoadFromFile(const std::string& AFileName) {
             std::to_string(MinQuestions) + " at least).",
         dkWarning);
   } else {
-    Params.Reset();
     Show(badFormat);
   }
 }
@@ -194,32 +195,153 @@ bool TakeCensus(const std::string& FileName, TDictCensus& Census) {
 }
 
 bool TSmartDict::SaveToFile(const std::string& AFileName, bool Release) {
+  const bool own = AFileName == FileName;
+  std::string target = AFileName;
+  if (FSave) {
+    TSaveOutcome ended = FSave->Outcome();
+    FSave.reset();
+    TakeIn(ended, false);
+    if (own) target = FileName;  // a copy beside it, when it is no dictionary any more
+  }
   if (!Table) return false;
   const bool silent = IsSilentMode();
-  TSafeFileWriter file(AFileName);
-  bool ok = file.Open();
-  if (ok) {
-    Params.WriteInteger("WORDSCOUNT", Table->RecordCount());
-    ok = Params.WriteTo(file.Stream());
-  }
-  if (ok) {
-    if (silent) {
-      Table->OnProgressStep = QuietStep;
-    } else {
+  bool ok = false;
+  for (int attempt = 0; attempt <= MaxConflicts; ++attempt) {
+    TProgressStartProc start;
+    TProgressStepProc step = QuietStep;
+    if (!silent) {
       StageText = "Saving dictionary.";
-      Table->OnProgressStart = StageStart;
-      Table->OnProgressStep = TickStep;
+      start = StageStart;
+      step = TickStep;
     }
-    Table->SetPacked(true);
-    ok = Table->Save(file.Stream());
-    ok = file.Commit() && ok;
+    TSaveOutcome out = SaveDictionary(target, TakeImage(Params, *Table), own ? &FIdentity : nullptr, start, step);
+    if (out.Result == crDone) {
+      if (own) {
+        FIdentity = out.Identity;
+        FChanges.Clear();
+        FSavedChanges.Clear();
+      }
+      ok = true;
+      break;
+    }
+    if (out.Result == crFailed) break;
+    // Someone else's dictionary, and nothing of this run to add to it: it stays as it is.
+    if (FChanges.Empty() && out.TheirTable) {
+      FIdentity = out.Identity;
+      ok = true;
+      break;
+    }
+    TakeIn(out, false);
+    target = FileName;  // a copy beside it, when it is no dictionary any more
   }
   if (Release) {
     if (!silent) StageText = "Releasing memory.";
+    if (Table) {
+      Table->OnProgressStart = silent ? TProgressStartProc() : TProgressStartProc(StageStart);
+      Table->OnProgressStep = silent ? TProgressStepProc(QuietStep) : TProgressStepProc(TickStep);
+    }
     ReleaseQuestionTable();
   }
-  if (!ok) Show("Dictionary save error: can't create file \"" + AFileName + "\"");
+  if (!ok) Show("Dictionary save error: can't create file \"" + target + "\"");
   return ok;
+}
+
+// ---------------------------------------------------------------- save points
+
+bool TSmartDict::Modified() const { return !FChanges.Empty() || FSave; }
+
+void TSmartDict::SavePoint(std::function<void()> Done) {
+  FSaveDone = std::move(Done);
+  FConflicts = 0;
+  FinishSave();
+  if (!FSave && Table && !FChanges.Empty()) StartSave();
+}
+
+void TSmartDict::StartSave(std::unique_ptr<TRecordTable> Replaced) {
+  FSavedChanges = std::move(FChanges);
+  FChanges.Clear();
+  FSave =
+      std::make_unique<TBackgroundSave>(FileName, TakeImage(Params, *Table), FIdentity, FSaveDone, std::move(Replaced));
+}
+
+void TSmartDict::WaitForSave() {
+  if (FSave) FSave->Wait();
+}
+
+void TSmartDict::FinishSave(bool MayMerge) {
+  if (!FSave || !FSave->Ended() || (!MayMerge && FSave->Result() == crChanged)) return;
+  TSaveOutcome out = FSave->Outcome();
+  FSave.reset();
+  TakeIn(out, true);
+}
+
+void TSmartDict::KeepSavedChanges() {
+  FSavedChanges.Append(std::move(FChanges));
+  FChanges = std::move(FSavedChanges);
+  FSavedChanges.Clear();
+}
+
+void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
+  if (Outcome.Result == crDone) {
+    FIdentity = Outcome.Identity;
+    FSavedChanges.Clear();
+    FConflicts = 0;
+    FFailureTold = false;
+    return;
+  }
+  KeepSavedChanges();
+  if (Outcome.Result == crFailed) {
+    if (Interactive && !FFailureTold) {
+      Show("Lexidrill could not save the dictionary \"" + FileName + "\": " + SaveFailureReason(Outcome.Error) +
+               ". Your answers are kept, and Lexidrill will try again later.",
+           dkWarning);
+      FFailureTold = true;
+    }
+    return;
+  }
+  std::string tell;
+  TDialogKind kind = dkInformation;
+  std::unique_ptr<TRecordTable> replaced;
+  if (Outcome.TheirTable) {
+    replaced = Merge(Outcome);
+    if (Interactive && !FMergeTold) {
+      tell = "The dictionary \"" + FileName +
+             "\" was changed by another program while Lexidrill had it open. Both sets of changes were kept.";
+      FMergeTold = true;
+    }
+  } else if (Outcome.Identity.Exists) {
+    // Whatever is there now is no dictionary: it is not overwritten.
+    const std::string gone = FileName;
+    FileName = CopyBeside(FileName);
+    FIdentity = TFileIdentity::Of(FileName);
+    tell = "The file \"" + gone +
+           "\" was replaced by a file that is not a dictionary. Lexidrill saved its own dictionary as \"" + FileName +
+           "\" and goes on with that file.";
+    kind = dkWarning;
+  } else {
+    FIdentity = Outcome.Identity;  // the file is gone: the dictionary is written anew
+  }
+  // Saved before the user is told: the box waits for the user, the disk need not.
+  if (Interactive && Table && ++FConflicts <= MaxConflicts) StartSave(std::move(replaced));
+  replaced.reset();
+  if (!tell.empty()) Show(tell, kind);
+}
+
+std::unique_ptr<TRecordTable> TSmartDict::Merge(TSaveOutcome& Outcome) {
+  TRecordTable* theirs = Outcome.TheirTable.release();
+  MergeChanges(*theirs, *Outcome.TheirParams, *Table, Params, FChanges);
+  WaitForSave();
+  std::unique_ptr<TRecordTable> ours(Table);
+  ours->OnProgressStart = nullptr;
+  ours->OnProgressStep = nullptr;
+  Table = theirs;
+  std::swap(Params.ParamTable, Outcome.TheirParams->ParamTable);
+  FIdentity = Outcome.Identity;
+  TDictInfo info;
+  GetInfo(info);
+  SetNTK(static_cast<uint8_t>(info.NTK));
+  SetUTK(static_cast<uint8_t>(info.UTK));
+  return ours;
 }
 
 bool CreateDictionaryFile(const std::string& FileName) {
@@ -278,6 +400,13 @@ bool TSmartDict::FindByPrefix(std::string_view Prefix, TQuestionInfo& Info) cons
 void TSmartDict::GetInfo(TDictInfo& Info) const { GetDictInfo(&Params, Info); }
 
 void TSmartDict::SetInfo(const TDictInfo& Info) {
+  TDictInfo was;
+  GetInfo(was);
+  if (Info.Description != was.Description) FChanges.InfoChanged(TDictChanges::ifDescription);
+  if (CutText(Info.Author) != was.Author) FChanges.InfoChanged(TDictChanges::ifAuthor);
+  if (Info.Comment != was.Comment) FChanges.InfoChanged(TDictChanges::ifComment);
+  if (Info.NTK != was.NTK) FChanges.InfoChanged(TDictChanges::ifNTK);
+  if (Info.UTK != was.UTK) FChanges.InfoChanged(TDictChanges::ifUTK);
   Params.WriteText("DESCRIPTION", Info.Description);
   Params.WriteValue("AUTHOR", CutText(Info.Author));
   Params.WriteText("COMMENT", Info.Comment);
@@ -304,6 +433,9 @@ bool TSmartDict::AddOrUpdateQuestion(std::string_view Question, std::string_view
   int32_t p = 0;
   if (FindQuestion(Question, p)) {
     uint8_t* r = Table->RecordAt(0, p);
+    const TQuestionState before = QuestionStateOf(r);
+    FChanges.Edited(std::string(Question), &before);
+    WaitForSave();  // the answer's text goes
     ReplaceText(r, QOffset(qfAnswer), Answer);
     if (!Table->Update(0, p, dpAny)) {
       Show("Can't update: error occured while modifying record");
@@ -322,6 +454,7 @@ bool TSmartDict::AddOrUpdateQuestion(std::string_view Question, std::string_view
     Show("Can't insert: there is no free memory");
     return false;
   }
+  FChanges.Edited(std::string(Question), nullptr);
   Show("New question successfully added");
   return true;
 }
@@ -338,6 +471,8 @@ bool TSmartDict::DeleteQuestion(std::string_view AQuestion) {
     return false;
   }
   if (Prompt().Ask("Remove the question \"" + question + "\"?", dkWarning, dbYes | dbCancel) != dbYes) return false;
+  FChanges.Deleted(question, QuestionStateOf(Table->RecordAt(0, p)));
+  WaitForSave();
   Table->Delete(0, p);
   Show("Question was sucesfully removed");
   return true;
@@ -348,6 +483,7 @@ void TSmartDict::ClearStatistics() {
     Show("An error occured while trying to clear statistics: no words in dictonary");
     return;
   }
+  FChanges.StatisticsCleared();
   for (int32_t i = 0; i < Table->RecordCount(); ++i) {
     SetStatistics(Table->RecordAt(0, i), qsNew, 0, 0);
     Table->Update(0, i, dpAny);

@@ -10,22 +10,32 @@
 // are told to the user through Prompt(); long passes report through
 // ProgressProcs().
 //
+// Between the two, save points write the dictionary in the background when
+// it changed. No save replaces a file that someone else changed since it was
+// loaded or last saved here: the dictionary then reads that version and lays
+// this run's changes onto it (DictMerge.h), so both sides' work is kept.
+//
 // File: the parameters block followed by the question table, both table
 // files. A file that holds the question table alone is read too.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "dictionary/DictChanges.h"
 #include "dictionary/DictSummary.h"
 #include "dictionary/ExamQuestion.h"
 #include "dictionary/ExamTotals.h"
+#include "dictionary/FileIdentity.h"
 #include "dictionary/ParametersBox.h"
 #include "interchange/ExchangeFormat.h"
 
+class TBackgroundSave;
 class TRecordTable;
+struct TSaveOutcome;
 
 enum TQuestionStatus : int32_t { qsNew = 0, qsLearned = 1, qsLearning = 2 };
 
@@ -110,12 +120,33 @@ class TSmartDict {
   void LoadFromFile(const std::string& FileName);
   // Writes the whole file through a temporary file renamed over the old one,
   // so a failed save leaves the old file as it was. With Release the table
-  // is released afterwards (also when the save fails).
+  // is released afterwards (also when the save fails). The dictionary's own
+  // file, when someone else changed it, gets this run's changes merged into
+  // that version; when it is no dictionary any more, the dictionary is
+  // written beside it instead (CopyBeside) and goes on with that file.
   bool SaveToFile(const std::string& FileName, bool Release);
   // Drops the question table without saving: the destructor then writes
   // nothing. For read-only users.
   void ReleaseWithoutSaving();
   static TRecordTable* NewQuestionTable();
+
+  // ---- save points
+  // Whether the dictionary holds changes its file does not have yet.
+  bool Modified() const;
+  // When the dictionary changed since its last save and no save is under
+  // way: takes an image of it and writes that to its file on a thread of its
+  // own, returning at once. Done (may be empty) is called on that thread
+  // when the writing has ended; the owner then calls FinishSave. A save that
+  // has ended and was not taken in yet is taken in first.
+  void SavePoint(std::function<void()> Done);
+  // Whether a save started by SavePoint was not taken in yet.
+  bool SaveUnderWay() const { return FSave != nullptr; }
+  // Takes in a save that has ended (nothing when none has): the file is then
+  // known as written; a failure keeps the changes for the next save and is
+  // told once, in plain words; a file someone else changed gets this run's
+  // changes merged in (told once) and is saved again. MayMerge false leaves
+  // a changed file for a later call: the merge replaces the question table.
+  void FinishSave(bool MayMerge = true);
 
   // ---- queries
   bool IsUsable() const;
@@ -184,11 +215,35 @@ class TSmartDict {
  private:
   void ReleaseQuestionTable();
   void SweepGroup(int32_t Status, uint8_t Value);
+  // Waits until a save under way has written its image (its outcome stays to
+  // be taken in): before anything frees texts the image refers to.
+  void WaitForSave();
+  // Replaced (may be null) is a question table nothing refers to any more,
+  // released on the save's thread after the writing.
+  void StartSave(std::unique_ptr<TRecordTable> Replaced = nullptr);
+  // Takes in how a save ended. Interactive: at a save point (failures and
+  // merges are told; a merged dictionary is saved again), not while it is
+  // being closed or saved by a command.
+  void TakeIn(TSaveOutcome& Outcome, bool Interactive);
+  // Lays this run's changes onto the file's version Outcome found and makes
+  // that the dictionary; returns the question table it replaced.
+  std::unique_ptr<TRecordTable> Merge(TSaveOutcome& Outcome);
+  // The changes a save carried, back for the next one.
+  void KeepSavedChanges();
   bool FillVariants(TExamQuestion& Card, int32_t N, const std::string& Correct);
   uint32_t Random(uint32_t n);
 
   TStdRandom FDefaultRandom;
   TRandomSource* FRandom = nullptr;
+
+  TDictChanges FChanges;                   // since the last save, or since the image of the save under way
+  TDictChanges FSavedChanges;              // those the save under way carries
+  TFileIdentity FIdentity;                 // the file as last loaded or saved here
+  std::unique_ptr<TBackgroundSave> FSave;  // under way, or ended and not taken in yet
+  std::function<void()> FSaveDone;
+  int FConflicts = 0;  // saves in a row that met a changed file
+  bool FFailureTold = false;
+  bool FMergeTold = false;
 };
 
 // Writes a new empty dictionary file; an existing file is overwritten only

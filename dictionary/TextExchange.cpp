@@ -177,6 +177,7 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
 }
 
 bool TSmartDict::ImportFrom(const std::string& AFileName, const TReadOptions& Options, bool Replace) {
+  WaitForSave();  // the tables may go
   std::unique_ptr<TRecordReader> in = MakeReader(Options);
   if (!in->Open(AFileName)) {
     Show("Can't import to file \"" + AFileName + "\": open error");
@@ -323,6 +324,7 @@ bool TSmartDict::ImportFrom(const std::string& AFileName, const TReadOptions& Op
     return false;
   }
   staged.clear();  // the image owns every record now
+  FChanges.Imported(old, *image, Replace, Options.WithStatistics);
 
   int32_t base = 0;
   if (Replace) {

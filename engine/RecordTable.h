@@ -30,6 +30,7 @@
 #include "engine/PositionIndex.h"
 
 class TByteStream;
+class TTableImage;
 
 using TProgressStartProc = std::function<void(int32_t Total)>;
 using TProgressStepProc = std::function<void()>;
@@ -142,6 +143,9 @@ class TRecordTable {
   // Writes the table as one table file (version 4) at the stream's current
   // position, index-0 order. False when any write is short or fails.
   bool Save(TByteStream& S);
+  // A still image of the table as it is now, to be written later (see
+  // TTableImage). Nil when memory runs out.
+  std::unique_ptr<TTableImage> Image() const;
 
   // Done: Clear (with its callbacks), then release everything owned.
   virtual ~TRecordTable();
@@ -287,6 +291,33 @@ class TRecordTable {
   uint16_t FRecordSize = 0;
   int32_t FGrowthStep = 0;
   int32_t FCapacity = 0;
+};
+
+// A table as it was when TRecordTable::Image took it: the header values and a
+// copy of every record block in index-0 order, so that it can be written while
+// the table goes on changing, on another thread as well. The owned values are
+// not copied: the image refers to the table's own texts and nested tables,
+// which must stay alive and unchanged until the image is written or dropped.
+class TTableImage {
+ public:
+  ~TTableImage();
+  TTableImage(const TTableImage&) = delete;
+  TTableImage& operator=(const TTableImage&) = delete;
+
+  // Writes the table file Save would have written when the image was taken,
+  // calling Start with the record count and Step before each record (either
+  // may be empty). False when any write is short or fails.
+  bool Save(TByteStream& S, const TProgressStartProc& Start = nullptr, const TProgressStepProc& Step = nullptr) const;
+  int32_t RecordCount() const { return FRecordCount; }
+
+ private:
+  friend class TRecordTable;
+  friend class TTableWriter;
+  TTableImage() = default;
+
+  std::unique_ptr<TRecordTable> FShape;  // the definitions, sizing and flags; no records
+  int32_t FRecordCount = 0;
+  std::vector<uint8_t> FRecords;  // FRecordCount blocks of the shape's RecordSize
 };
 
 // When T is not nil: sets it to nil, then destroys the table.

@@ -203,42 +203,59 @@ class TOutput {
 
 class TTableWriter {
  public:
-  static void Write(TOutput& Out, TRecordTable& T) {
+  static void Write(TOutput& Out, const TRecordTable& T) {
+    WriteTable(Out, T, T.FRecordCount, T.OnProgressStart, T.OnProgressStep,
+               [&](const auto& Fn) { T.FIndexes[0].Records->ForEach(Fn); });
+  }
+
+  static void Write(TOutput& Out, const TTableImage& I, const TProgressStartProc& Start,
+                    const TProgressStepProc& Step) {
+    const size_t Size = I.FShape->FRecordSize;
+    WriteTable(Out, *I.FShape, I.FRecordCount, Start, Step, [&](const auto& Fn) {
+      static const uint8_t NoBytes = 0;  // where blocks of no bytes "are"
+      for (int32_t i = 0; i < I.FRecordCount; ++i)
+        Fn(Size ? I.FRecords.data() + static_cast<size_t>(i) * Size : &NoBytes);
+    });
+  }
+
+ private:
+  // The header of Shape with Count records, then the records ForEachRecord
+  // hands over, in that order.
+  template <typename TForEachRecord>
+  static void WriteTable(TOutput& Out, const TRecordTable& Shape, int32_t Count, const TProgressStartProc& Start,
+                         const TProgressStepProc& Step, const TForEachRecord& ForEachRecord) {
     Out.Put(Magic, sizeof Magic);
     Out.PutValue(WrittenVersion);
-    Out.PutText(T.FStructureDef);
-    Out.PutText(T.FIndexDef);
-    Out.PutValue<int32_t>(T.FCapacity);
+    Out.PutText(Shape.FStructureDef);
+    Out.PutText(Shape.FIndexDef);
+    Out.PutValue<int32_t>(Shape.FCapacity);
     Out.Put(Created, 7);
-    Out.PutValue<int32_t>(T.FGrowthStep);
+    Out.PutValue<int32_t>(Shape.FGrowthStep);
     Out.Put(By, 2);
-    Out.PutValue<int32_t>(T.FRecordCount);
+    Out.PutValue<int32_t>(Count);
     Out.Put(Signature, 16);
-    Out.PutValue<uint32_t>(T.Flags);
+    Out.PutValue<uint32_t>(Shape.Flags);
 
-    const TBlockLayout Layout = TBlockLayout::Of(T, T.Flags & tfPacked);
+    const TBlockLayout Layout = TBlockLayout::Of(Shape, Shape.Flags & tfPacked);
     std::vector<uint8_t> Block(Layout.FileSize);
-    if (T.OnProgressStart) T.OnProgressStart(T.FRecordCount);
-    const TPositionIndex& Order = *T.FIndexes[0].Records;
-    if (T.Flags & tfWidthSurvey) {
-      for (TFieldDesc& F : T.FFields) {
+    if (Start) Start(Count);
+    if (Shape.Flags & tfWidthSurvey) {
+      for (const TFieldDesc& F : Shape.FFields) {
         if (F.Code != fcLongInt) continue;
         std::vector<int32_t> Values;
-        Order.ForEach([&](const uint8_t* R) { Values.push_back(LongIntAt(R, F.Offset)); });
-        F.WidthClass = WidthClass(Values);
-        Out.PutValue<uint16_t>(F.WidthClass);
+        ForEachRecord([&](const uint8_t* R) { Values.push_back(LongIntAt(R, F.Offset)); });
+        Out.PutValue<uint16_t>(WidthClass(Values));
       }
     }
-    Order.ForEach([&](const uint8_t* R) {
-      if (T.OnProgressStep) T.OnProgressStep();
+    ForEachRecord([&](const uint8_t* R) {
+      if (Step) Step();
       for (const TBlockLayout::TRun& Run : Layout.Runs) std::memcpy(Block.data() + Run.File, R + Run.Mem, Run.Len);
       Out.Put(Block.data(), Block.size());
-      for (const TOwnedField& O : T.FOwned) WriteOwned(Out, O.Code, RefAt(R, O.Offset));
+      for (const TOwnedField& O : Shape.FOwned) WriteOwned(Out, O.Code, RefAt(R, O.Offset));
     });
     Out.PutValue(Terminator);
   }
 
- private:
   static void WriteOwned(TOutput& Out, uint8_t Code, void* V) {
     if (Code == fcText) {
       auto* Text = static_cast<const uint8_t*>(V);
@@ -267,6 +284,30 @@ class TTableWriter {
 bool TRecordTable::Save(TByteStream& S) {
   TOutput Out(S);
   TTableWriter::Write(Out, *this);
+  bool Ok = Out.Flush();
+  return S.Flush() && Ok;
+}
+
+std::unique_ptr<TTableImage> TRecordTable::Image() const {
+  std::unique_ptr<TTableImage> I(new TTableImage());
+  I->FShape = Create(FStructureDef, FIndexDef, FCapacity, FGrowthStep);
+  if (!I->FShape) return nullptr;
+  I->FShape->Flags = Flags;
+  I->FRecordCount = FRecordCount;
+  I->FRecords.resize(static_cast<size_t>(FRecordCount) * FRecordSize);
+  uint8_t* At = I->FRecords.data();
+  FIndexes[0].Records->ForEach([&](const uint8_t* R) {
+    std::memcpy(At, R, FRecordSize);
+    At += FRecordSize;
+  });
+  return I;
+}
+
+TTableImage::~TTableImage() = default;
+
+bool TTableImage::Save(TByteStream& S, const TProgressStartProc& Start, const TProgressStepProc& Step) const {
+  TOutput Out(S);
+  TTableWriter::Write(Out, *this, Start, Step);
   bool Ok = Out.Flush();
   return S.Flush() && Ok;
 }

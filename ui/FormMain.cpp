@@ -34,6 +34,7 @@
 #include "settings/SettingsLimits.h"
 #include "settings/Sounds.h"
 #include "settings/UserCopy.h"
+#include "ui/ExamResults.h"
 #include "ui/HelpWindow.h"
 #include "ui/Panel.h"
 #include "ui/ProgramEnd.h"
@@ -44,7 +45,8 @@ namespace {
 
 const char* const ApplicationTitle = "Lexidrill";
 constexpr int StatusBarHeight = 18;
-constexpr int UserResizeSettleMs = 200;  // a drag has ended when no resize came for this long
+constexpr int UserResizeSettleMs = 200;    // a drag has ended when no resize came for this long
+constexpr int IdleSaveMs = 3 * 60 * 1000;  // a save point once no answer came for this long
 
 int AnswersCount() { return std::clamp<int>(Settings.CurAnswersCount, 3, TExamQuestion::MaxVariants); }
 int SizeStep() { return std::clamp<int>(Settings.CurSizeY, 0, MaxSizeStep); }
@@ -165,6 +167,16 @@ void TFormMain::CreateControls() {
   TimerResize->setSingleShot(true);
   TimerResize->setInterval(UserResizeSettleMs);
   connect(TimerResize, &QTimer::timeout, this, [this] { ApplyUserResize(); });
+  TimerSave = new QTimer(this);
+  TimerSave->setObjectName("TimerSave");
+  TimerSave->setSingleShot(true);
+  TimerSave->setInterval(IdleSaveMs);
+  connect(TimerSave, &QTimer::timeout, this, [this] {
+    if (DictionaryFree())
+      SavePoint();
+    else
+      TimerSave->start();
+  });
 }
 
 QAction* TFormMain::NewAction(QObject* Owner, const char* Name, const QString& Caption, const QKeySequence& Key,
@@ -312,6 +324,7 @@ void TFormMain::FormDestroy() {
   FDestroyed = true;
   StopEffect();
   TimerResize->stop();
+  TimerSave->stop();
   CloseHelp();
   // Out of sight first: the progress window would show it again at its end.
   hide();
@@ -377,6 +390,7 @@ void TFormMain::NewExamination() {
 
 bool TFormMain::NextQuestion() {
   if (!Usable()) return false;
+  TimerSave->start();  // an answer is recorded now; idle from here on
   bool recorded = false;
   if (FCounters.Questions < Settings.MaxQCount) {
     if (FDict->NextQuestion(FCard, false)) {
@@ -398,6 +412,7 @@ bool TFormMain::NextQuestion() {
     return false;
   }
   if (!recorded) FDict->NextQuestion(FCard, true);
+  SavePoint();  // written while the results are shown
   ShowResults();
   NewExamination();
   return false;
@@ -497,7 +512,10 @@ void TFormMain::EffectFinished() {
   switch (UnitStepAfterEffect(in, FUnitCount, Settings.IntervalQCount)) {
     case usNothing: break;
     case usNextQuestion: NextQuestion(); break;
-    case usStartPause: FTray->BeginPause(Settings.IntervalMin, Settings.IntervalSec); break;
+    case usStartPause:
+      FTray->BeginPause(Settings.IntervalMin, Settings.IntervalSec);
+      SavePoint();
+      break;
   }
   FBusy = false;
 }
@@ -693,8 +711,9 @@ void TFormMain::changeEvent(QEvent* Event) {
   QMainWindow::changeEvent(Event);
   // The window has no maximise box, but a window manager may offer one all
   // the same: the window returns to its size step at once.
-  if (Event->type() == QEvent::WindowStateChange && Maximised() && !FDestroyed)
-    QTimer::singleShot(0, this, [this] { ReturnToSizeStep(); });
+  if (Event->type() != QEvent::WindowStateChange) return;
+  if (Maximised() && !FDestroyed) QTimer::singleShot(0, this, [this] { ReturnToSizeStep(); });
+  if (isMinimized()) SavePoint();
 }
 
 void TFormMain::ReturnToSizeStep() {
@@ -762,11 +781,41 @@ void TFormMain::CreateDictionary() {
 void TFormMain::EditQuestions() {
   if (!FDict) return;
   FDialogs.NewQuestion(this, *FDict);
+  SavePoint();
   NewExamination();
 }
 
 void TFormMain::ShowResults() {
   if (FDict) FDialogs.ExamResults(this, FDict->Totals);
+}
+
+void TFormMain::SavePoint() {
+  TimerSave->stop();
+  if (!FDict || FDestroyed) return;
+  const std::string was = FDict->FileName;
+  // Called on the save's own thread: the end is taken in here, on this one.
+  FDict->SavePoint([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { SaveEnded(); }, Qt::QueuedConnection);
+  });
+  if (FDict && FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
+}
+
+void TFormMain::SaveEnded() {
+  if (!FDict || FDestroyed) return;
+  const std::string was = FDict->FileName;
+  const bool free = DictionaryFree();
+  FDict->FinishSave(free);
+  // A merge waits until no dialog holds the dictionary.
+  if (!free && FDict->SaveUnderWay()) QTimer::singleShot(1000, this, [this] { SaveEnded(); });
+  // A dictionary saved beside a file that is no dictionary any more goes on there.
+  if (FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
+}
+
+bool TFormMain::DictionaryFree() const {
+  // The results window is the one dialog that does not work on the dictionary.
+  QWidget* modal = QApplication::activeModalWidget();
+  return !modal || qobject_cast<TExamResults*>(modal);
 }
 
 void TFormMain::mnNewPlayClick() {
@@ -779,6 +828,7 @@ void TFormMain::mnNewPlayClick() {
 void TFormMain::mnOptionsClick() {
   const int16_t questions = Settings.MaxQCount;
   const bool restart = FDialogs.Options(this, *FOpenDialog, FDict.get());
+  SavePoint();
   FUnitCount = 0;
   ApplySettings();
   // A running examination cannot take another length: its end check would
@@ -791,7 +841,10 @@ void TFormMain::mnOptionsClick() {
 
 void TFormMain::mnQuitClick() { close(); }
 
-void TFormMain::Test1Click() { FTray->HideWindow(); }
+void TFormMain::Test1Click() {
+  FTray->HideWindow();
+  SavePoint();
+}
 
 void TFormMain::SpaceClick() {
   for (int i = 0; i < AnswerPanelCount(); ++i)
@@ -832,7 +885,9 @@ void TFormMain::mnDictionaryOptionsClick() {
     mnNewDictClick();
     return;
   }
-  if (FDialogs.DictOpt(this, *FDict, *FOpenDialog)) mnNewPlayClick();
+  const bool restart = FDialogs.DictOpt(this, *FDict, *FOpenDialog);
+  SavePoint();
+  if (restart) mnNewPlayClick();
 }
 
 void TFormMain::Help1Click() { ShowHelp(QString::fromStdString(InstallDir() + "lexidrill.hlp")); }

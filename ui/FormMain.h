@@ -10,6 +10,9 @@
 //
 // The window owns the dictionary; closing it (FormDestroy) frees the
 // dictionary, which saves it, and stores the window position in Settings.
+// Between, save points write it in the background when it changed: at the
+// end of an examination, when the window hides (unit pause, tray, minimised),
+// after the dialogs that change it, and after some idle minutes.
 // While a blink effect runs (Busy) choices and hints are dropped.
 
 #include <QMainWindow>
@@ -81,6 +84,8 @@ class TFormMain : public QMainWindow {
   void CreateDictionary();
   void EditQuestions();
   void ShowResults();
+  // Starts a background save of the dictionary when it changed.
+  void SavePoint();
   void UpdateTrayTip();
 
   // ---- looks and layout
@@ -160,6 +165,9 @@ class TFormMain : public QMainWindow {
   void ReturnToSizeStep();
   bool Usable() const;
   bool QuestionShown() const;
+  // A save point's writing has ended: take it in when no dialog holds the dictionary.
+  void SaveEnded();
+  bool DictionaryFree() const;
   void BeginWindowProgress(const std::string& Caption, int32_t Steps);
   void EndWindowProgress();
 
@@ -173,6 +181,7 @@ class TFormMain : public QMainWindow {
   QTimer* TimerMain = nullptr;
   QTimer* TimerMakingEffects = nullptr;
   QTimer* TimerResize = nullptr;
+  QTimer* TimerSave = nullptr;  // the idle save point
   std::vector<TPanel*> FAnswerPanels;
 
   // ---- state

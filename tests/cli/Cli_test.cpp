@@ -576,3 +576,92 @@ TEST_F(Cli, DrillEndsAfterTheConfiguredQuestions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command that writes checks the file just before its own rename: a file
+// changed while it ran gets its changes merged in, and a program holding the
+// file finds the command's change at its own save.
+class CliWhileOthersWrite : public Cli {
+ protected:
+  // Starts the program with a pipe on its standard input.
+  pid_t Start(const std::vector<std::string>& Args, int& Input) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, Path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> copies(Args);
+    std::vector<char*> argv{Program.data()};
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    Input = fds[1];
+    return pid;
+  }
+
+  // Every question's show count, and whether Question is there.
+  static int32_t Shows(const std::string& File, const std::string& Question, bool& Found) {
+    TFakePrompt quiet;
+    TSmartDict d(File, false);
+    int32_t shows = 0, at = 0;
+    TQuestionInfo q;
+    for (int32_t i = 0; d.GetQuestionInfo(i, q); ++i) shows += q.ShowCount;
+    Found = d.FindQuestion(Question, at);
+    d.ReleaseWithoutSaving();
+    return shows;
+  }
+};
+
+TEST_F(CliWhileOthersWrite, ADrillMergesAQuestionAddedWhileItRan) {
+  const std::string file = MakeDict("d.lxd", 20);
+  int input = -1;
+  const pid_t pid = Start({"drill", file, "--questions", "3", "--seed", "7"}, input);
+  // Once it shows its first question the dictionary is loaded.
+  for (int i = 0; i < 600 && Slurp(Path("stdout")).find("Question 1 of 3") == std::string::npos; ++i)
+    ::usleep(50 * 1000);
+  ASSERT_NE(Slurp(Path("stdout")).find("Question 1 of 3"), std::string::npos);
+  {
+    TFakePrompt quiet;
+    TSmartDict other(file, false);
+    other.AddOrUpdateQuestion("added meanwhile", "by another writer", "");
+  }
+  const std::string hints = "h\nh\nh\n";
+  ASSERT_EQ(::write(input, hints.data(), hints.size()), static_cast<ssize_t>(hints.size()));
+  ::close(input);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(Path("stderr"));
+  bool found = false;
+  EXPECT_EQ(Shows(file, "added meanwhile", found), 3);
+  EXPECT_TRUE(found);
+}
+
+TEST_F(CliWhileOthersWrite, AProgramHoldingTheFileKeepsWhatAddAndDeleteDid) {
+  const std::string file = MakeDict("d.lxd", 20);
+  TFakePrompt quiet;
+  bool found = false;
+  {
+    TSmartDict open(file, false);
+    open.RecordRight("q100");
+    open.RecordWrong("q101");
+    EXPECT_EQ(Run({"add", file, "added by add", "answer"}).Status, 0);
+    EXPECT_EQ(Run({"--yes", "delete", file, "q119"}).Status, 0);
+    EXPECT_TRUE(open.SaveToFile(file, false));
+    EXPECT_EQ(open.RecordCount(), 20);
+    open.ReleaseWithoutSaving();
+  }
+  EXPECT_EQ(Shows(file, "added by add", found), 2);
+  EXPECT_TRUE(found);
+  Shows(file, "q119", found);
+  EXPECT_FALSE(found);
+}
+
+}  // namespace

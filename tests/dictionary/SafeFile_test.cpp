@@ -14,6 +14,7 @@
 #include <set>
 
 #include "DictFixture.h"
+#include "dictionary/FileIdentity.h"
 
 namespace {
 
@@ -265,6 +266,59 @@ TEST_F(SafeFile, ASaveRemovesWhatKilledSavesOfItsFileLeft) {
   WriteFile(Path("words.lxd.tmp-Ab12Cd"), "half a dictionary");
   EXPECT_EQ(SaveOnce(file), 1);
   EXPECT_EQ(Names(), std::set<std::string>{"words.lxd"});
+}
+
+// A writer that commits only while the file is still what it last saw finds
+// out, just before its rename, when another writer came in between: then the
+// other's file stays and the temporary goes.
+TEST_F(SafeFile, ACommitSeesAFileChangedSinceItWasLastSeen) {
+  const std::string file = Path("d.lxd");
+  struct TCase {
+    const char* Name;
+    std::function<void()> Meanwhile;
+    TCommitResult Result;
+  } cases[] = {
+      {"unchanged", [] {}, crDone},
+      {"renamed over",
+       [&] {
+         WriteFile(Path("sync.tmp"), "theirs");
+         fs::rename(Path("sync.tmp"), file);
+       },
+       crChanged},
+      {"written in place, size kept", [&] { WriteFile(file, "THEIRS"); }, crChanged},
+      {"removed", [&] { fs::remove(file); }, crChanged},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFile(file, "theirs");
+    const TFileIdentity seen = TFileIdentity::Of(file);
+    EXPECT_TRUE(seen.Hashed);
+    TSafeFileWriter w(file);
+    ASSERT_TRUE(w.Open());
+    ASSERT_EQ(w.Stream().Write("mine", 4), 4u);
+    c.Meanwhile();
+    const TFileIdentity there = TFileIdentity::Of(file);
+    TFileIdentity written;
+    EXPECT_EQ(w.CommitIfUnchanged(seen, written), c.Result);
+    if (c.Result == crDone) {
+      EXPECT_EQ(ReadFile(file), "mine");
+      EXPECT_EQ(written, TFileIdentity::Of(file));
+      EXPECT_FALSE(written == seen);
+    } else {
+      EXPECT_EQ(TFileIdentity::Of(file), there);
+    }
+    std::set<std::string> left = Names();
+    left.erase("d.lxd");
+    EXPECT_TRUE(left.empty());
+  }
+  // A file that must not be there yet.
+  fs::remove(file);
+  TSafeFileWriter w(file);
+  ASSERT_TRUE(w.Open());
+  TFileIdentity written;
+  WriteFile(file, "came first");
+  EXPECT_EQ(w.CommitIfUnchanged(TFileIdentity{}, written), crChanged);
+  EXPECT_EQ(ReadFile(file), "came first");
 }
 
 }  // namespace

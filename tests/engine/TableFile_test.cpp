@@ -522,3 +522,35 @@ TEST(TableScan, TellsWhenLoadWouldRefuseARecord) {
 }
 
 }  // namespace
+
+// An image writes the table as it was when taken, whatever the table does
+// afterwards short of freeing the texts: records added, moved and re-counted.
+TEST(TableImage, WritesTheTableAsItWasWhenTaken) {
+  auto T = MakeDict(4, 3);
+  T->Flags = tfPacked | tfWidthSurvey;
+  for (int i = 0; i < 40; ++i) AddDict(*T, "w" + std::to_string(i), i % 3, i);
+  const std::vector<uint8_t> Then = Saved(*T);
+  std::unique_ptr<TTableImage> I = T->Image();
+  ASSERT_TRUE(I);
+  EXPECT_EQ(I->RecordCount(), 40);
+  for (int i = 40; i < 60; ++i) AddDict(*T, "w" + std::to_string(i));  // grows capacity too
+  for (int32_t p = 0; p < T->RecordCount(); ++p) {
+    SetLongIntAt(T->RecordAt(0, p), 3 * RefSize, 2);
+    T->Update(0, p);
+  }
+  T->Flags = 0;
+  int32_t Started = -1, Steps = 0;
+  TMemoryStream S;
+  ASSERT_TRUE(I->Save(
+      S, [&](int32_t N) { Started = N; }, [&] { ++Steps; }));
+  EXPECT_EQ(S.Bytes(), Then);
+  EXPECT_EQ(Started, 40);
+  EXPECT_EQ(Steps, 40);
+
+  auto Empty = MakeDict();
+  TMemoryStream E;
+  ASSERT_TRUE(Empty->Image()->Save(E));
+  EXPECT_EQ(E.Bytes(), Saved(*Empty));
+  TShortWriteStream Full(100);
+  EXPECT_FALSE(I->Save(Full));
+}

@@ -109,13 +109,19 @@ class FormMainTest : public ::testing::Test {
       ++Abouts;
       if (DuringAbout) DuringAbout();
     };
-    parts.Dialogs.NewQuestion = [this](QWidget*, TSmartDict&) { ++Editors; };
+    parts.Dialogs.NewQuestion = [this](QWidget*, TSmartDict& Dict) {
+      ++Editors;
+      if (DuringDictDialog) DuringDictDialog(Dict);
+    };
     parts.Dialogs.Options = [this](QWidget*, TFileDialog&, TSmartDict*) {
       ++OptionRuns;
       if (DuringOptions) DuringOptions();
       return OptionsRestart;
     };
-    parts.Dialogs.DictOpt = [this](QWidget*, TSmartDict&, TFileDialog&) { return false; };
+    parts.Dialogs.DictOpt = [this](QWidget*, TSmartDict& Dict, TFileDialog&) {
+      if (DuringDictDialog) DuringDictDialog(Dict);
+      return false;
+    };
     parts.Quit = [this] { ++Quits; };
     Window = std::make_unique<TFormMain>(std::move(parts));
     return *Window;
@@ -167,6 +173,7 @@ class FormMainTest : public ::testing::Test {
   std::vector<TExamTotals> Results;
   std::vector<bool> VisibleAtResults;
   std::function<void()> DuringResults, DuringOptions, DuringAbout;
+  std::function<void(TSmartDict&)> DuringDictDialog;  // what the editor and the dictionary options do
   bool OptionsRestart = false;
   int Abouts = 0, Editors = 0, OptionRuns = 0, Quits = 0;
   std::unique_ptr<TFormMain> Window;
