@@ -3,7 +3,8 @@
 // CSV as RFC 4180 has it: fields between separators (comma, semicolon or
 // tab), quoted where they hold a separator, a quote or a line break, a quote
 // inside written twice; records end with CR LF (LF alone is read too).
-// Without a given separator the first record tells it.
+// Without a given separator the first record tells it, so the writer quotes
+// every field that holds any of the three: what it writes reads back.
 
 #include "interchange/Columns.h"
 #include "interchange/Formats.h"
@@ -25,8 +26,8 @@ class TCsvWriter final : public TColumnWriter {
  private:
   void AppendField(std::string& Line, std::string_view F) override {
     // Blanks at either end are quoted too, so that readers that trim keep them.
-    const bool quote =
-        F.find_first_of(",\"\r\n") != std::string_view::npos || (!F.empty() && (F.front() == ' ' || F.back() == ' '));
+    const bool quote = F.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
+                       (!F.empty() && (F.front() == ' ' || F.back() == ' '));
     if (!quote) {
       Line += F;
       return;

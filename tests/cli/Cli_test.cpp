@@ -379,7 +379,7 @@ TEST_F(Cli, ImportAndExportInEveryFormat) {
     const char* Format;
     const char* Begins;
   };
-  for (const TCase& c : {TCase{"o.csv", "csv", "w0,x0; y,c\r\n"}, TCase{"o.tsv", "tsv", "w0\tx0; y\tc\n"},
+  for (const TCase& c : {TCase{"o.csv", "csv", "w0,\"x0; y\",c\r\n"}, TCase{"o.tsv", "tsv", "w0\tx0; y\tc\n"},
                          TCase{"o.kvtml", "kvtml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
                          TCase{"o.txt", "text", "w0\r\nx0; y\r\nc\r\n"}}) {
     r = Run({"export", dict, Path(c.Name), "--comments"});

@@ -165,6 +165,8 @@ TEST_F(FileFormats, RoundTripsThroughEveryWritableFormat) {
     const auto& t = texts[i % 3];
     d.AddOrUpdateQuestion(t[0] + std::to_string(i), t[1] + std::to_string(i), t[2] + std::to_string(i));
   }
+  // Sorts first, so it is the record a reader guesses the CSV separator from.
+  d.AddOrUpdateQuestion("!first; of; all;", "semi;colons;only", "tab\tand;semi");
   d.RecordWrong("comma, here0");
   d.RecordRight("'single'2");
   const std::vector<std::string> original = Dump(d);
