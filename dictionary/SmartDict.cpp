@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/Records.h"
 #include "dictionary/SafeFile.h"
 #include "engine/ByteStream.h"
 #include "engine/RecordTable.h"
+#include "engine/TableFile.h"
 #include "platform/Prompt.h"
 #include "settings/CommandLine.h"
 #include "settings/Settings.h"
@@ -62,10 +64,7 @@ TFirstTable PeekFirstTable(TByteStream& In) {
   In.Seek(0);
   if (got < 1) return ftUnknown;
   // Versioned files start with the magic and a version byte; version 0 starts with the structure.
-  bool versioned = got >= 5 && (std::string_view(head, 4) == std::string_view("\x03"
-                                                                              "BVR",
-                                                                              4) ||
-                                head[4] == 4);
+  bool versioned = got >= 5 && (std::memcmp(head, TableFile::Magic, sizeof TableFile::Magic) == 0 || head[4] == 4);
   size_t at = versioned ? 5 : 0;
   if (got < at + 3) return ftOther;
   return std::string_view(head + at, 3) == std::string_view("\x02\x0C\x0C", 3) ? ftParameters : ftOther;

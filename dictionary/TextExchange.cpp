@@ -21,8 +21,6 @@ using namespace rec;
 
 namespace {
 
-constexpr int32_t MaxTableRecords = 268435456;
-
 void ReleaseWithProgress(TRecordTable*& T, const std::string& Caption) {
   auto& pp = ProgressProcs();
   pp.BeginProgressKeepForms(Caption, 1);
@@ -176,7 +174,7 @@ bool TSmartDict::ImportFromText(const std::string& AFileName, bool WithComments,
     line += k;
     const uint32_t found = byQuestion.Find(question);
     if (found == TQuestionSet::None) {
-      if (staged.size() >= static_cast<size_t>(MaxTableRecords)) {
+      if (staged.size() >= static_cast<size_t>(MaxRecordCount)) {
         Show("Can't import from file \"" + AFileName + "\": too many questions. Please, reduce it");
         cancelled = true;
         break;
