@@ -22,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "settings/CommandLine.h"
 #include "settings/Settings.h"
+#include "text/Utf8.h"
 
 using namespace rec;
 
