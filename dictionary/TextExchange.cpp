@@ -18,6 +18,7 @@
 #include "engine/RecordTable.h"
 #include "interchange/ExchangeFormat.h"
 #include "platform/Prompt.h"
+#include "text/Utf8.h"
 
 using namespace rec;
 
