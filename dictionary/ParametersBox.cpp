@@ -19,7 +19,7 @@ namespace {
 constexpr int NameField = 0;
 constexpr int ValueField = 1;
 
-std::unique_ptr<TRecordTable> NewFTable() { return TRecordTable::Create(ParamStructureDef, ParamIndexDef, 3, 3); }
+std::unique_ptr<TRecordTable> NewParamTable() { return TRecordTable::Create(ParamStructureDef, ParamIndexDef, 3, 3); }
 
 std::string_view NameAt(const uint8_t* Rec) { return TextView(TextAt(Rec, ParamOffset(NameField))); }
 
@@ -34,13 +34,13 @@ int32_t PieceNumber(std::string_view Digits) {
 
 }  // namespace
 
-TParametersBox::TParametersBox() : FTable(NewFTable()) {}
+TParametersBox::TParametersBox() : FTable(NewParamTable()) {}
 
 TParametersBox::~TParametersBox() = default;
 
 void TParametersBox::Reset() {
   FTable.reset();
-  FTable = NewFTable();
+  FTable = NewParamTable();
 }
 
 void TParametersBox::Swap(TParametersBox& Other) noexcept { FTable.swap(Other.FTable); }
@@ -52,7 +52,7 @@ bool TParametersBox::ReadFrom(TByteStream& Stream, bool Limited) {
   // Records are read through field offsets: a table of any other shape is no parameters block.
   if (t && !HasParamStructure(*t)) t.reset();
   const bool read = t != nullptr;
-  FTable = read ? std::move(t) : NewFTable();
+  FTable = read ? std::move(t) : NewParamTable();
   return read;
 }
 

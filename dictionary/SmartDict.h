@@ -218,18 +218,18 @@ class TSmartDict {
   bool ExportTo(const std::string& FileName, const TWriteOptions& Options, bool BackOrder);
   bool ImportFrom(const std::string& FileName, const TReadOptions& Options, bool Replace);
 
-  // ---- the steps of NextQuestion
-  // Draws the next question of the examination: p is its position in the
-  // status order (index 1).
-  bool DrawQuestion(int32_t& p);
-  // A random question of one status: p is its position in the status order.
-  bool PickFromGroup(int32_t Status, int32_t& p);
+  // ---- the outcome NextQuestion records
   // One right answer, or one wrong answer or hint, of Question (nothing when
   // it is not in the dictionary).
   void RecordRight(std::string_view Question);
   void RecordWrong(std::string_view Question);
 
  private:
+  // Draws the next question of the examination: p is its position in the
+  // status order (index 1).
+  bool DrawQuestion(int32_t& p);
+  // A random question of one status: p is its position in the status order.
+  bool PickFromGroup(int32_t Status, int32_t& p);
   void ReleaseQuestionTable();
   void SweepGroup(int32_t Status, uint8_t Value);
   // Waits until a save under way has written its image (its outcome stays to

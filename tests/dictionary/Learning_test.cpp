@@ -208,16 +208,19 @@ TEST_F(Learning, DrawOrderFollowsTheLearningPeriod) {
 }
 
 TEST_F(Learning, EveryQuestionOfAGroupIsDrawn) {
-  ASSERT_TRUE(Dict->BeginExamination(1000, 3));
-  std::set<int32_t> seen;
+  // Every draw prefers the learning group, which is empty: each one comes
+  // from the new questions, and over many draws every one of them comes.
+  // No outcome is recorded (the card goes back naming no question).
+  ASSERT_TRUE(Dict->BeginExamination(1000, 1));
+  std::set<std::string> seen;
+  TExamQuestion card;
   for (int i = 0; i < 600; ++i) {
-    int32_t p = -1;
-    ASSERT_TRUE(Dict->PickFromGroup(qsNew, p));
-    seen.insert(p);
+    card.Question = "not a question";
+    ASSERT_TRUE(Dict->NextQuestion(card, Variants, false)) << i;
+    ASSERT_EQ(Info(card.Question).Status, qsNew) << card.Question;
+    seen.insert(card.Question);
   }
   EXPECT_EQ(seen.size(), 30u);
-  int32_t p = -1;
-  EXPECT_FALSE(Dict->PickFromGroup(qsLearning, p));
 }
 
 TEST_F(Learning, VariantsAreDistinctAndHoldTheAnswer) {
