@@ -17,9 +17,9 @@
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
+#include "exam/ExamSession.h"
 #include "interchange/TextLines.h"
 #include "platform/Prompt.h"
-#include "settings/Settings.h"
 
 namespace {
 
@@ -127,11 +127,10 @@ void BM_ClearStatistics(benchmark::State& State) {
   for (auto _ : State) {
     State.PauseTiming();
     // Spread the questions over the groups first, as after real learning.
-    Settings.CurAnswersCount = 5;
     d.BeginExamination(1 << 30, 3);
     TExamQuestion card;
     for (int i = 0; i < 20000; ++i) {
-      d.NextQuestion(card, false);
+      d.NextQuestion(card, 5, false);
       card.Variants[static_cast<size_t>(i % 5)].Tried = true;
     }
     State.ResumeTiming();
@@ -195,14 +194,30 @@ void BM_ImportMerge(benchmark::State& State) {
 void BM_NextQuestion(benchmark::State& State) {
   Quiet();
   TSmartDict d(DictFile(State.range(0)), false);
-  Settings.CurAnswersCount = 5;
   d.BeginExamination(INT32_MAX, 3);
   TExamQuestion card;
-  d.NextQuestion(card, false);
+  d.NextQuestion(card, 5, false);
   int i = 0;
   for (auto _ : State) {
     card.Variants[static_cast<size_t>(++i % 5)].Tried = true;
-    benchmark::DoNotOptimize(d.NextQuestion(card, false));
+    benchmark::DoNotOptimize(d.NextQuestion(card, 5, false));
+  }
+  d.ReleaseWithoutSaving();
+}
+
+// One question as the window runs it through its session: a choice, its
+// outcome shown, then Next (the outcome recorded, the next question drawn).
+void BM_ExamSessionNext(benchmark::State& State) {
+  Quiet();
+  TSmartDict d(DictFile(State.range(0)), false);
+  TExamSession exam(d);
+  exam.Begin(INT32_MAX, 5, 3);
+  exam.Next();
+  int i = 0;
+  for (auto _ : State) {
+    exam.Choose(++i % 5);
+    exam.OutcomeShown({});
+    benchmark::DoNotOptimize(exam.Next());
   }
   d.ReleaseWithoutSaving();
 }
@@ -346,6 +361,12 @@ DICT_BENCH(BM_ImportReplace);
 DICT_BENCH(BM_ImportCsvReplace);
 DICT_BENCH(BM_ImportMerge);
 BENCHMARK(BM_NextQuestion)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExamSessionNext)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond)

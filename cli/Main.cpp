@@ -23,8 +23,8 @@
 #include "cli/TerminalPrompt.h"
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
-#include "exam/AnswerRules.h"
 #include "exam/ExamRating.h"
+#include "exam/ExamSession.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -134,21 +134,21 @@ bool FileExists(const std::string& Name) {
 // saving; the others save through the dictionary's own save and take its result.
 // Each command opens one dictionary and the process ends right after it.
 // Releasing a million records one by one takes longer than the system needs
-// to take the whole process back, so the question table is left to it (kept
-// reachable here, so leak checkers do not count it).
-TRecordTable* LeftToTheSystem = nullptr;
+// to take the whole process back, so the dictionary is left to it (kept
+// reachable here, so leak checkers do not count it): never destroyed, it
+// neither saves again nor releases anything.
+TSmartDict* LeftToTheSystem = nullptr;
 
 class TOpenDict {
  public:
   explicit TOpenDict(const std::string& Name, bool CreateIfMissing = false)
-      : Dict(Name, CreateIfMissing && !FileExists(Name)) {}
-  ~TOpenDict() {
-    LeftToTheSystem = Dict.Table;
-    Dict.Table = nullptr;  // nothing left to save or release
-  }
-  bool Loaded() const { return Dict.Table != nullptr; }
-  bool Save() { return Dict.SaveToFile(Dict.FileName, false); }
-  TSmartDict Dict;
+      : Dict(*new TSmartDict(Name, CreateIfMissing && !FileExists(Name))) {}
+  ~TOpenDict() { LeftToTheSystem = &Dict; }
+  TOpenDict(const TOpenDict&) = delete;
+  TOpenDict& operator=(const TOpenDict&) = delete;
+  bool Loaded() const { return Dict.HasTable(); }
+  bool Save() { return Dict.SaveToFile(Dict.FileName(), false); }
+  TSmartDict& Dict;
 };
 
 int Finish(TOpenDict& D, bool Ok) {
@@ -181,7 +181,7 @@ int CmdInfo(const TArgs& A) {
   d.Dict.GetInfo(info);
   TDictSummary s;
   d.Dict.GetSummary(s);
-  PrintInfo(d.Dict.FileName, info, d.Dict.NTK, d.Dict.UTK, d.Dict.RecordCount(), d.Dict.IsUsable(), s);
+  PrintInfo(d.Dict.FileName(), info, d.Dict.NTK(), d.Dict.UTK(), d.Dict.RecordCount(), d.Dict.IsUsable(), s);
   return ExitOk;
 }
 
@@ -334,35 +334,27 @@ int CmdDrill(const TArgs& A) {
   auto period = bad ? std::nullopt : IntOption(A, "--period", Settings.NextUnKnown, 0, 255, bad);
   auto seed = bad ? std::nullopt : IntOption(A, "--seed", 0, INT64_MIN, INT64_MAX, bad);
   if (bad) return ExitUsage;
-  Settings.CurAnswersCount = static_cast<int32_t>(*variants);
 
   TOpenDict d(A.Positional[0]);
   if (!d.Loaded()) return ExitFailed;
   TStdRandom fixed(static_cast<uint64_t>(*seed));
   if (A.Has("--seed")) d.Dict.SetRandom(&fixed);
-  if (!d.Dict.BeginExamination(static_cast<int32_t>(*questions), static_cast<uint8_t>(*period))) {
+  const int n = static_cast<int>(*variants);
+  TExamSession exam(d.Dict);
+  if (!exam.Begin(static_cast<int32_t>(*questions), n, static_cast<uint8_t>(*period))) {
     std::fprintf(stderr, "The dictionary has fewer than %d questions: no examination.\n", MinQuestions);
     return ExitFailed;
   }
-  const int n = static_cast<int>(*variants);
-  TExamQuestion card;
-  TExamCounters counters;
-  counters.Reset(static_cast<int32_t>(*questions));
-  bool shown = false, recorded = false, quit = false;
+  const TExamQuestion& card = exam.Card();
+  bool quit = false;
   char line[512];
-  // Each call records the previous card's outcome and draws the next one.
-  for (;;) {
-    if (shown && d.Dict.Drawn >= d.Dict.ExamCount) break;
-    if (!d.Dict.NextQuestion(card, false)) {
-      recorded = shown;  // the failed call has recorded the shown question
-      break;
-    }
-    shown = true;
-    std::printf("Question %d of %d: %s\n", d.Dict.Drawn, d.Dict.ExamCount, card.Question.c_str());
+  while (!quit && exam.Next() == esQuestion) {
+    std::printf("Question %d of %d: %s\n", exam.Counters().Questions, exam.Questions(), card.Question.c_str());
     for (int i = 0; i < n; ++i) std::printf("  %d) %s\n", i + 1, card.Variants[static_cast<size_t>(i)].Text.c_str());
     std::fflush(stdout);
-    bool answered = false;
-    while (!answered && !quit) {
+    // No blink here: each outcome is shown by its line, so the session moves on at once.
+    TUnitStep step = usNothing;
+    while (step == usNothing && !quit) {
       if (!std::fgets(line, sizeof line, stdin)) {
         quit = true;
         break;
@@ -372,23 +364,22 @@ int CmdDrill(const TArgs& A) {
       if (in == "q") {
         quit = true;
       } else if (in == "h") {
-        TakeHint(card, counters);
+        exam.Hint();
         const int c = card.CorrectIndex;
         std::printf("Hint: %d) %s\n", c + 1, card.Variants[static_cast<size_t>(c)].Text.c_str());
-        answered = true;
+        step = exam.OutcomeShown({});
       } else if (auto v = ParseInt(in); v && *v >= 1 && *v <= n) {
-        TChoiceResult r = ChooseVariant(card, counters, static_cast<int>(*v - 1));
-        std::printf(r.Kind == ekRight ? "Right!\n" : "Wrong.\n");
-        answered = r.Kind == ekRight;
+        const std::optional<TChoice> choice = exam.Choose(static_cast<int>(*v - 1));
+        std::printf(choice && choice->Kind == ekRight ? "Right!\n" : "Wrong.\n");
+        step = exam.OutcomeShown({});
       } else {
         std::fprintf(stderr, "Type 1 to %d to choose, h for a hint, q to end.\n", n);
       }
       std::fflush(stdout);
     }
-    if (quit) break;
   }
-  if (shown && !recorded) d.Dict.NextQuestion(card, true);
-  const TExamTotals& t = d.Dict.Totals;
+  exam.Finish();
+  const TExamTotals& t = exam.Totals();
   std::printf(
       "Total Questions: %d\nTotal Answers: %d\nRight answers: %d\nWrong answers: %d\nHints: %d\n"
       "Words learned: %d\n",

@@ -5,12 +5,12 @@
 std::function<void()> TBackgroundSave::BeforeWriting;
 
 TBackgroundSave::TBackgroundSave(std::string FileName, TDictImage Image, const TFileIdentity& Expected,
-                                 std::function<void()> Done, std::unique_ptr<TRecordTable> Release)
+                                 std::function<void()> Done, std::unique_ptr<TRecordTable> Release, TFileEnv& Files)
     : FFileName(std::move(FileName)), FImage(std::move(Image)), FExpected(Expected), FRelease(std::move(Release)) {
   std::function<void()> before = BeforeWriting;
-  FThread = std::thread([this, before = std::move(before), done = std::move(Done)] {
+  FThread = std::thread([this, before = std::move(before), done = std::move(Done), &Files] {
     if (before) before();
-    FOutcome = SaveDictionary(FFileName, FImage, &FExpected);
+    FOutcome = SaveDictionary(FFileName, FImage, &FExpected, nullptr, nullptr, Files);
     FRelease.reset();
     FEnded.store(true, std::memory_order_release);
     if (done) done();

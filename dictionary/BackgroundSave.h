@@ -15,12 +15,13 @@
 
 class TBackgroundSave {
  public:
-  // Starts SaveDictionary(FileName, Image, &Expected) at once. Done (may be
-  // empty) runs on the save's thread when it has ended. Release (may be
-  // empty), a table that nothing refers to any more, is released there too,
-  // so that freeing a large one costs the owner nothing.
+  // Starts SaveDictionary(FileName, Image, &Expected), writing through
+  // Files, at once. Done (may be empty) runs on the save's thread when it has
+  // ended. Release (may be empty), a table that nothing refers to any more,
+  // is released there too, so that freeing a large one costs the owner
+  // nothing. Files must outlive the save.
   TBackgroundSave(std::string FileName, TDictImage Image, const TFileIdentity& Expected, std::function<void()> Done,
-                  std::unique_ptr<TRecordTable> Release = nullptr);
+                  std::unique_ptr<TRecordTable> Release = nullptr, TFileEnv& Files = SystemFiles());
   // Waits for the save.
   ~TBackgroundSave();
   TBackgroundSave(const TBackgroundSave&) = delete;

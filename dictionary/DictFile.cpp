@@ -28,18 +28,19 @@ std::string PeekStructureDef(TByteStream& In) {
 
 namespace {
 
-TRecordTable* LoadQuestions(TByteStream& In, const TProgressStepProc& Step, const TProgressStartProc& Start) {
-  TRecordTable* t = TRecordTable::Load(In, Step, Start).release();
+std::unique_ptr<TRecordTable> LoadQuestions(TByteStream& In, const TProgressStepProc& Step,
+                                            const TProgressStartProc& Start) {
+  std::unique_ptr<TRecordTable> t = TRecordTable::Load(In, Step, Start);
   // Records are read through field offsets: a table of any other shape is no question table.
-  if (t && !HasQuestionStructure(*t)) ReleaseTable(t);
+  if (t && !HasQuestionStructure(*t)) t.reset();
   return t;
 }
 
 }  // namespace
 
-TDictRead ReadDictionary(TByteStream& In, TParametersBox& Params, TRecordTable*& Table, const TProgressStepProc& Step,
-                         const TProgressStartProc& Start) {
-  Table = nullptr;
+TDictRead ReadDictionary(TByteStream& In, TParametersBox& Params, std::unique_ptr<TRecordTable>& Table,
+                         const TProgressStepProc& Step, const TProgressStartProc& Start) {
+  Table.reset();
   Params.Reset();
   // A file whose first table is not a parameters block holds the question
   // table alone: it goes straight to the reading from the start.
@@ -69,7 +70,7 @@ TDictImage TakeImage(TParametersBox& Params, TRecordTable& Table) {
 }
 
 TSaveOutcome SaveDictionary(const std::string& FileName, const TDictImage& Image, const TFileIdentity* Expected,
-                            const TProgressStartProc& Start, const TProgressStepProc& Step) {
+                            const TProgressStartProc& Start, const TProgressStepProc& Step, TFileEnv& Files) {
   TSaveOutcome out;
   auto theirs = [&] {
     out.Result = crChanged;
@@ -77,16 +78,16 @@ TSaveOutcome SaveDictionary(const std::string& FileName, const TDictImage& Image
     std::unique_ptr<TFileStream> file = TFileStream::Open(FileName, fmRead);
     if (!file) return;
     auto params = std::make_unique<TParametersBox>();
-    TRecordTable* table = nullptr;
+    std::unique_ptr<TRecordTable> table;
     if (ReadDictionary(*file, *params, table) != drRead) return;
     out.TheirParams = std::move(params);
-    out.TheirTable.reset(table);
+    out.TheirTable = std::move(table);
   };
   if (Expected && !(TFileIdentity::Of(FileName) == *Expected)) {
     theirs();
     return out;
   }
-  TSafeFileWriter file(FileName);
+  TSafeFileWriter file(FileName, Files);
   const bool written = file.Open() && Image.Questions &&
                        file.Stream().Write(Image.Params.data(), Image.Params.size()) == Image.Params.size() &&
                        Image.Questions->Save(file.Stream(), Start, Step);

@@ -23,10 +23,10 @@
 std::string PeekStructureDef(TByteStream& In);
 
 enum TDictRead { drRead, drBadParams, drNoTable };
-// Reads a dictionary from In into Params and Table (nil unless drRead; then
+// Reads a dictionary from In into Params and Table (empty unless drRead; then
 // Params is empty as well). drBadParams: the file starts with a parameters
 // block that cannot be read.
-TDictRead ReadDictionary(TByteStream& In, TParametersBox& Params, TRecordTable*& Table,
+TDictRead ReadDictionary(TByteStream& In, TParametersBox& Params, std::unique_ptr<TRecordTable>& Table,
                          const TProgressStepProc& Step = nullptr, const TProgressStartProc& Start = nullptr);
 
 struct TDictImage {
@@ -52,9 +52,10 @@ struct TSaveOutcome {
 // the file is still that one (looked at before writing and again just before
 // the file is replaced); when it is not, nothing is written and the outcome
 // carries the file's version as it is now (crChanged). Start and Step report
-// the question table's writing.
+// the question table's writing; the bytes go through Files.
 TSaveOutcome SaveDictionary(const std::string& FileName, const TDictImage& Image, const TFileIdentity* Expected,
-                            const TProgressStartProc& Start = nullptr, const TProgressStepProc& Step = nullptr);
+                            const TProgressStartProc& Start = nullptr, const TProgressStepProc& Step = nullptr,
+                            TFileEnv& Files = SystemFiles());
 
 // A name beside FileName for a copy of the dictionary that must not replace
 // it: "NAME (Lexidrill copy).lxd", numbered when that is taken.

@@ -19,7 +19,7 @@ namespace {
 constexpr int NameField = 0;
 constexpr int ValueField = 1;
 
-TRecordTable* NewParamTable() { return TRecordTable::Create(ParamStructureDef, ParamIndexDef, 3, 3).release(); }
+std::unique_ptr<TRecordTable> NewParamTable() { return TRecordTable::Create(ParamStructureDef, ParamIndexDef, 3, 3); }
 
 std::string_view NameAt(const uint8_t* Rec) { return TextView(TextAt(Rec, ParamOffset(NameField))); }
 
@@ -34,28 +34,31 @@ int32_t PieceNumber(std::string_view Digits) {
 
 }  // namespace
 
-TParametersBox::TParametersBox() : ParamTable(NewParamTable()) {}
+TParametersBox::TParametersBox() : FTable(NewParamTable()) {}
 
-TParametersBox::~TParametersBox() { ReleaseTable(ParamTable); }
+TParametersBox::~TParametersBox() = default;
 
 void TParametersBox::Reset() {
-  ReleaseTable(ParamTable);
-  ParamTable = NewParamTable();
+  FTable.reset();
+  FTable = NewParamTable();
 }
 
+void TParametersBox::Swap(TParametersBox& Other) noexcept { FTable.swap(Other.FTable); }
+
 bool TParametersBox::ReadFrom(TByteStream& Stream, bool Limited) {
-  ReleaseTable(ParamTable);
-  TRecordTable* t =
-      (Limited ? TRecordTable::LoadAtMost(Stream, LimitedEntries) : TRecordTable::LoadQuiet(Stream)).release();
+  FTable.reset();
+  std::unique_ptr<TRecordTable> t =
+      Limited ? TRecordTable::LoadAtMost(Stream, LimitedEntries) : TRecordTable::LoadQuiet(Stream);
   // Records are read through field offsets: a table of any other shape is no parameters block.
-  if (t && !HasParamStructure(*t)) ReleaseTable(t);
-  ParamTable = t ? t : NewParamTable();
-  return t != nullptr;
+  if (t && !HasParamStructure(*t)) t.reset();
+  const bool read = t != nullptr;
+  FTable = read ? std::move(t) : NewParamTable();
+  return read;
 }
 
 bool TParametersBox::WriteTo(TByteStream& Stream) {
-  ParamTable->SetPacked(true);
-  return ParamTable->Save(Stream);
+  FTable->SetPacked(true);
+  return FTable->Save(Stream);
 }
 
 std::string TParametersBox::NormalizeName(std::string_view Name, size_t MaxLen) {
@@ -72,19 +75,19 @@ std::string TParametersBox::NormalizeName(std::string_view Name, size_t MaxLen) 
 std::string TParametersBox::ReadValue(std::string_view Name, std::string_view Default) const {
   TNameKey key(NormalizeName(Name));
   int32_t pos = 0;
-  if (!ParamTable->Find(0, key.Key(), pos)) return std::string(Default);
-  return TextString(TextAt(ParamTable->RecordAt(0, pos), ParamOffset(ValueField)));
+  if (!FTable->Find(0, key.Key(), pos)) return std::string(Default);
+  return TextString(TextAt(FTable->RecordAt(0, pos), ParamOffset(ValueField)));
 }
 
 bool TParametersBox::WriteValue(std::string_view Name, std::string_view Value) {
   const std::string name = NormalizeName(Name);
   TNameKey key(name);
   int32_t pos = 0;
-  if (ParamTable->Find(0, key.Key(), pos)) ParamTable->Delete(0, pos);
+  if (FTable->Find(0, key.Key(), pos)) FTable->Delete(0, pos);
   uint8_t record[ParamRecordSize]{};
   SetRefAt(record, ParamOffset(NameField), NewTextFrom(name));
   SetRefAt(record, ParamOffset(ValueField), NewTextFrom(CutText(Value)));
-  if (ParamTable->Add(record, dpAny)) return true;
+  if (FTable->Add(record, dpAny)) return true;
   DisposeTexts(record, {ParamOffset(NameField), ParamOffset(ValueField)});
   return false;
 }
@@ -111,8 +114,8 @@ std::string TParametersBox::ReadText(std::string_view Name, std::string_view Def
   std::vector<std::pair<int32_t, std::string_view>> pieces;
   TNameKey key(base);
   int32_t p = 0;
-  ParamTable->FindFirst(0, key.Key(), p);
-  for (const uint8_t* r; (r = ParamTable->RecordAt(0, p)) && NameAt(r).substr(0, base.size()) == base; ++p) {
+  FTable->FindFirst(0, key.Key(), p);
+  for (const uint8_t* r; (r = FTable->RecordAt(0, p)) && NameAt(r).substr(0, base.size()) == base; ++p) {
     const int32_t i = PieceNumber(NameAt(r).substr(base.size()));
     if (i >= 1 && i <= n) pieces.emplace_back(i, TextView(TextAt(r, ParamOffset(ValueField))));
   }
@@ -129,9 +132,9 @@ bool TParametersBox::WriteText(std::string_view Name, std::string_view Text) {
   const std::string base = NormalizeName(Name) + std::string(PieceSeparator);
   TNameKey key(base);
   int32_t p = 0;
-  ParamTable->FindFirst(0, key.Key(), p);
-  for (const uint8_t* r; (r = ParamTable->RecordAt(0, p)) && NameAt(r).substr(0, base.size()) == base;)
-    ParamTable->Delete(0, p);
+  FTable->FindFirst(0, key.Key(), p);
+  for (const uint8_t* r; (r = FTable->RecordAt(0, p)) && NameAt(r).substr(0, base.size()) == base;)
+    FTable->Delete(0, p);
   bool ok = true;
   int32_t n = 0;
   for (size_t at = 0; at < Text.size(); at += 255) {
@@ -141,7 +144,14 @@ bool TParametersBox::WriteText(std::string_view Name, std::string_view Text) {
   return WriteInteger(base, n) && ok;
 }
 
-int32_t TParametersBox::EntryCount() const { return ParamTable->RecordCount(); }
+int32_t TParametersBox::EntryCount() const { return FTable->RecordCount(); }
+
+std::vector<std::string> TParametersBox::Names() const {
+  std::vector<std::string> names;
+  names.reserve(static_cast<size_t>(FTable->RecordCount()));
+  for (int32_t i = 0; i < FTable->RecordCount(); ++i) names.emplace_back(NameAt(FTable->RecordAt(0, i)));
+  return names;
+}
 
 void GetDictInfo(const TParametersBox* Box, TDictInfo& Info) {
   Info = TDictInfo{};

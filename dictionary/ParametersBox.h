@@ -8,8 +8,10 @@
 // case), so every operation normalises the name it is given.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TRecordTable;
 class TByteStream;
@@ -28,6 +30,8 @@ class TParametersBox {
 
   // Drops every entry.
   void Reset();
+  // Exchanges the entries of the two blocks.
+  void Swap(TParametersBox& Other) noexcept;
   // Replaces the block by the table file at the stream's position. A stream
   // that holds no table of the two-text structure leaves an empty block and
   // returns false; on success the stream stands after the block. Shows nothing.
@@ -48,9 +52,12 @@ class TParametersBox {
   bool WriteText(std::string_view Name, std::string_view Text);
 
   int32_t EntryCount() const;
+  // The names of the entries in their stored order (a damaged file may
+  // repeat one).
+  std::vector<std::string> Names() const;
 
-  // Owned; never null while the object lives.
-  TRecordTable* ParamTable = nullptr;
+ private:
+  std::unique_ptr<TRecordTable> FTable;  // never null while the object lives
 };
 
 // The description of a dictionary as dialogs see it.

@@ -34,3 +34,15 @@ void SetDefaultProgressProcs() {
 }
 
 bool ProgressFlag() { return flag; }
+
+std::function<void(int32_t)> StageStart(std::string Stage) {
+  return [Stage = std::move(Stage)](int32_t n) { ProgressProcs().ProgressStep(Stage, 0, n - 1, 0); };
+}
+
+std::function<void(int32_t)> StagesInTurn(std::vector<std::string> Stages) {
+  return [Stages = std::move(Stages), Next = size_t{0}](int32_t n) mutable {
+    if (Stages.empty()) return;
+    ProgressProcs().ProgressStep(Stages[Next], 0, n - 1, 0);
+    if (Next + 1 < Stages.size()) ++Next;
+  };
+}

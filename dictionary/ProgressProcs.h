@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct TProgressProcs {
   std::function<void(uint8_t Kind, const std::string& Text1, const std::string& Text2)> QuietBegin;
@@ -32,3 +33,10 @@ void SetDefaultProgressProcs();
 
 // The defaults' flag: true between a quiet or progress begin and its end.
 bool ProgressFlag();
+
+// The start of a table engine pass (its callback, given the record count n)
+// as one progress stage: ProgressStep(Stage, 0, n - 1, 0).
+std::function<void(int32_t)> StageStart(std::string Stage);
+// As StageStart for successive passes of one table: each pass shows the next
+// of Stages, and the last one stays for any pass after them.
+std::function<void(int32_t)> StagesInTurn(std::vector<std::string> Stages);

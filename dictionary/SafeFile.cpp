@@ -20,8 +20,6 @@
 #include "settings/WriteAccess.h"
 #include "text/Utf8.h"
 
-int64_t TSafeFileWriter::FailAtByte = -1;
-
 namespace {
 
 constexpr std::string_view TempMark = ".tmp-";
@@ -90,7 +88,7 @@ void RemoveLeftTemporaries(const std::string& Folder, const std::string& Stem) {
 // A buffered, write-only stream over a file descriptor that remembers any failure.
 class TSafeFileWriter::TOutStream final : public TByteStream {
  public:
-  explicit TOutStream(int Fd) : FFd(Fd) {}
+  TOutStream(int Fd, std::unique_ptr<TWritableFile> File) : FFd(Fd), FFile(std::move(File)) {}
   ~TOutStream() override { ::close(FFd); }
   size_t Read(void*, size_t) override { return 0; }
   size_t Write(const void* Buffer, size_t N) override {
@@ -135,15 +133,14 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
   }
   bool Put(const char* P, size_t N) {
     if (FFailed) return false;
-    bool failAt = false;
-    if (FailAtByte >= 0 && FWritten + static_cast<int64_t>(N) > FailAtByte) {
-      N = static_cast<size_t>(FailAtByte - FWritten);
-      failAt = true;
-    }
     while (N > 0) {
-      ssize_t w = ::write(FFd, P, N);
+      const long w = FFile->Write(P, N);
       if (w < 0) {
         if (errno == EINTR) continue;
+        return Fail();
+      }
+      if (w == 0) {
+        errno = EIO;  // a file that takes nothing would be written to for ever
         return Fail();
       }
       if (FWritten + w <= TFileIdentity::HashLimit) FHash.Add(P, static_cast<size_t>(w));
@@ -151,14 +148,11 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
       N -= static_cast<size_t>(w);
       FWritten += w;
     }
-    if (failAt) {
-      errno = ENOSPC;
-      return Fail();
-    }
     return true;
   }
 
   int FFd;
+  std::unique_ptr<TWritableFile> FFile;
   bool FFailed = false;
   int FError = 0;
   TContentHash FHash;
@@ -167,7 +161,8 @@ class TSafeFileWriter::TOutStream final : public TByteStream {
   char FData[1 << 16];
 };
 
-TSafeFileWriter::TSafeFileWriter(std::string FileName) : FTarget(LinkTarget(std::move(FileName))) {}
+TSafeFileWriter::TSafeFileWriter(std::string FileName, TFileEnv& Files)
+    : FTarget(LinkTarget(std::move(FileName))), FFiles(Files) {}
 
 TSafeFileWriter::~TSafeFileWriter() { Discard(); }
 
@@ -198,7 +193,7 @@ bool TSafeFileWriter::Open() {
   // it in the folder knows it is no leftover.
   ::flock(fd, LOCK_EX);
   FTemp = pattern;
-  FStream = std::make_unique<TOutStream>(fd);
+  FStream = std::make_unique<TOutStream>(fd, FFiles.Writer(fd));
   return true;
 }
 

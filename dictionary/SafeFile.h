@@ -19,11 +19,14 @@
 // caller last saw: the look and the rename happen under a lock on the folder
 // that every such commit takes, so two writers that both commit this way
 // never replace each other's file unseen.
+//
+// The bytes go through a TWritableFile of the env given (FileEnv.h).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "dictionary/FileEnv.h"
 #include "dictionary/FileIdentity.h"
 #include "engine/ByteStream.h"
 
@@ -31,7 +34,8 @@ enum TCommitResult { crDone, crFailed, crChanged };
 
 class TSafeFileWriter {
  public:
-  explicit TSafeFileWriter(std::string FileName);
+  // Files (not owned) must outlive the writer.
+  explicit TSafeFileWriter(std::string FileName, TFileEnv& Files = SystemFiles());
   ~TSafeFileWriter();
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -51,9 +55,6 @@ class TSafeFileWriter {
   // that may not be replaced), 0 when there was none.
   int Error() const;
 
-  // For tests: when >= 0, writes fail once this many bytes have been written.
-  static int64_t FailAtByte;
-
  private:
   void Discard();
   TCommitResult Finish(const TFileIdentity* Expected, TFileIdentity* Written);
@@ -61,6 +62,7 @@ class TSafeFileWriter {
   class TOutStream;
   std::string FTarget;  // the file itself, links followed; "" for a loop of links
   std::string FTemp;
+  TFileEnv& FFiles;
   std::unique_ptr<TOutStream> FStream;
   int FError = 0;
 };

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "dictionary/BackgroundSave.h"
 #include "dictionary/DictFile.h"
@@ -20,22 +21,9 @@
 #include "engine/RecordTable.h"
 #include "engine/TableFile.h"
 #include "platform/Prompt.h"
-#include "settings/CommandLine.h"
-#include "settings/Settings.h"
 #include "text/Utf8.h"
 
 using namespace rec;
-
-std::string StageText;
-std::string NextStageText;
-
-void StageStart(int32_t n) { ProgressProcs().ProgressStep(StageText, 0, n - 1, 0); }
-
-void StageStartThenNext(int32_t n) {
-  if (StageText.empty()) StageText = NextStageText;
-  ProgressProcs().ProgressStep(StageText, 0, n - 1, 0);
-  StageText.clear();
-}
 
 void TStdRandom::Seed() {
   if (FFixed) {
@@ -52,6 +40,11 @@ namespace {
 
 void TickStep() { ProgressProcs().ProgressTick(); }
 void QuietStep() { ProgressProcs().QuietTick(); }
+
+// How an engine pass of loading, saving or releasing reports: quietly it
+// only ticks, otherwise it starts a stage of the progress window.
+TProgressStartProc PassStart(bool Quiet, const char* Stage) { return Quiet ? TProgressStartProc() : StageStart(Stage); }
+TProgressStepProc PassStep(bool Quiet) { return Quiet ? TProgressStepProc(QuietStep) : TProgressStepProc(TickStep); }
 
 std::string_view Trim(std::string_view s) {
   size_t b = 0, e = s.size();
@@ -81,15 +74,16 @@ std::string SaveFailureReason(int Error) {
 
 // ---------------------------------------------------------------- lifecycle
 
-TSmartDict::TSmartDict(const std::string& AFileName, bool CreateEmpty) : FileName(AFileName) {
+TSmartDict::TSmartDict(const std::string& AFileName, bool CreateEmpty, const TDictOptions& Options)
+    : FFileName(AFileName), FQuiet(Options.Quiet), FFiles(Options.Files ? *Options.Files : SystemFiles()) {
   SetNTK(10);
   SetUTK(10);
   if (CreateEmpty) {
     // A file there is to be replaced (its owner was asked), as long as it stays as it is now.
-    FIdentity = TFileIdentity::Of(FileName);
-    Table = NewQuestionTable();
+    FIdentity = TFileIdentity::Of(FFileName);
+    FTable = NewQuestionTable();
   } else {
-    LoadFromFile(FileName);
+    LoadFromFile(FFileName);
   }
   TDictInfo info;
   GetInfo(info);
@@ -98,17 +92,17 @@ TSmartDict::TSmartDict(const std::string& AFileName, bool CreateEmpty) : FileNam
 }
 
 TSmartDict::~TSmartDict() {
-  SaveToFile(FileName, true);
+  SaveToFile(FFileName, true);
   FSave.reset();  // a save that met trouble at the end above may still be on its way
 }
 
-TRecordTable* TSmartDict::NewQuestionTable() {
-  return TRecordTable::Create(QuestionStructureDef, QuestionIndexDef, 10, 10).release();
+std::unique_ptr<TRecordTable> TSmartDict::NewQuestionTable() {
+  return TRecordTable::Create(QuestionStructureDef, QuestionIndexDef, 10, 10);
 }
 
 void TSmartDict::ReleaseQuestionTable() {
   WaitForSave();
-  ReleaseTable(Table);
+  FTable.reset();
 }
 
 void TSmartDict::ReleaseWithoutSaving() {
@@ -129,7 +123,7 @@ void TSmartDict::LoadFromFile(const std::string& AFileName) {
   FChanges.Clear();
   FSavedChanges.Clear();
   ReleaseQuestionTable();
-  Params.Reset();
+  FParams.Reset();
   // Taken first: a change made while the file is read is then seen as one.
   FIdentity = TFileIdentity::Of(AFileName);
   std::unique_ptr<TFileStream> file = TFileStream::Open(AFileName, fmRead);
@@ -138,16 +132,15 @@ void TSmartDict::LoadFromFile(const std::string& AFileName) {
     return;
   }
   const std::string badFormat = "Dictionary load error: incorrect file \"" + AFileName + "\" format";
-  StageText = "Loading dictionary.";
-  const TDictRead read = IsSilentMode() ? ReadDictionary(*file, Params, Table, QuietStep, nullptr)
-                                        : ReadDictionary(*file, Params, Table, TickStep, StageStart);
+  const TDictRead read =
+      ReadDictionary(*file, FParams, FTable, PassStep(FQuiet), PassStart(FQuiet, "Loading dictionary."));
   file.reset();
   if (read == drBadParams) {
     Show(badFormat);
   } else if (IsUsable()) {
-    SetNTK(NTK);
-    SetUTK(UTK);
-  } else if (Table) {
+    SetNTK(FNTK);
+    SetUTK(FUTK);
+  } else if (FTable) {
     Show(
         "Dictionary is successfully loaded, but it has incorrect question's number for examination.\r"
         "Please add more questions (" +
@@ -194,26 +187,19 @@ bool TakeCensus(const std::string& FileName, TDictCensus& Census) {
 }
 
 bool TSmartDict::SaveToFile(const std::string& AFileName, bool Release) {
-  const bool own = AFileName == FileName;
+  const bool own = AFileName == FFileName;
   std::string target = AFileName;
   if (FSave) {
     TSaveOutcome ended = FSave->Outcome();
     FSave.reset();
     TakeIn(ended, false);
-    if (own) target = FileName;  // a copy beside it, when it is no dictionary any more
+    if (own) target = FFileName;  // a copy beside it, when it is no dictionary any more
   }
-  if (!Table) return false;
-  const bool silent = IsSilentMode();
+  if (!FTable) return false;
   bool ok = false;
   for (int attempt = 0; attempt <= MaxConflicts; ++attempt) {
-    TProgressStartProc start;
-    TProgressStepProc step = QuietStep;
-    if (!silent) {
-      StageText = "Saving dictionary.";
-      start = StageStart;
-      step = TickStep;
-    }
-    TSaveOutcome out = SaveDictionary(target, TakeImage(Params, *Table), own ? &FIdentity : nullptr, start, step);
+    TSaveOutcome out = SaveDictionary(target, TakeImage(FParams, *FTable), own ? &FIdentity : nullptr,
+                                      PassStart(FQuiet, "Saving dictionary."), PassStep(FQuiet), FFiles);
     if (out.Result == crDone) {
       if (own) {
         FIdentity = out.Identity;
@@ -231,13 +217,12 @@ bool TSmartDict::SaveToFile(const std::string& AFileName, bool Release) {
       break;
     }
     TakeIn(out, false);
-    target = FileName;  // a copy beside it, when it is no dictionary any more
+    target = FFileName;  // a copy beside it, when it is no dictionary any more
   }
   if (Release) {
-    if (!silent) StageText = "Releasing memory.";
-    if (Table) {
-      Table->OnProgressStart = silent ? TProgressStartProc() : TProgressStartProc(StageStart);
-      Table->OnProgressStep = silent ? TProgressStepProc(QuietStep) : TProgressStepProc(TickStep);
+    if (FTable) {
+      FTable->OnProgressStart = PassStart(FQuiet, "Releasing memory.");
+      FTable->OnProgressStep = PassStep(FQuiet);
     }
     ReleaseQuestionTable();
   }
@@ -253,14 +238,14 @@ void TSmartDict::SavePoint(std::function<void()> Done) {
   FSaveDone = std::move(Done);
   FConflicts = 0;
   FinishSave();
-  if (!FSave && Table && !FChanges.Empty()) StartSave();
+  if (!FSave && FTable && !FChanges.Empty()) StartSave();
 }
 
 void TSmartDict::StartSave(std::unique_ptr<TRecordTable> Replaced) {
   FSavedChanges = std::move(FChanges);
   FChanges.Clear();
-  FSave =
-      std::make_unique<TBackgroundSave>(FileName, TakeImage(Params, *Table), FIdentity, FSaveDone, std::move(Replaced));
+  FSave = std::make_unique<TBackgroundSave>(FFileName, TakeImage(FParams, *FTable), FIdentity, FSaveDone,
+                                            std::move(Replaced), FFiles);
 }
 
 void TSmartDict::WaitForSave() {
@@ -291,7 +276,7 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
   KeepSavedChanges();
   if (Outcome.Result == crFailed) {
     if (Interactive && !FFailureTold) {
-      Show("Lexidrill could not save the dictionary \"" + FileName + "\": " + SaveFailureReason(Outcome.Error) +
+      Show("Lexidrill could not save the dictionary \"" + FFileName + "\": " + SaveFailureReason(Outcome.Error) +
                ". Your answers are kept, and Lexidrill will try again later.",
            dkWarning);
       FFailureTold = true;
@@ -304,37 +289,35 @@ void TSmartDict::TakeIn(TSaveOutcome& Outcome, bool Interactive) {
   if (Outcome.TheirTable) {
     replaced = Merge(Outcome);
     if (Interactive && !FMergeTold) {
-      tell = "The dictionary \"" + FileName +
+      tell = "The dictionary \"" + FFileName +
              "\" was changed by another program while Lexidrill had it open. Both sets of changes were kept.";
       FMergeTold = true;
     }
   } else if (Outcome.Identity.Exists) {
     // Whatever is there now is no dictionary: it is not overwritten.
-    const std::string gone = FileName;
-    FileName = CopyBeside(FileName);
-    FIdentity = TFileIdentity::Of(FileName);
+    const std::string gone = FFileName;
+    FFileName = CopyBeside(FFileName);
+    FIdentity = TFileIdentity::Of(FFileName);
     tell = "The file \"" + gone +
-           "\" was replaced by a file that is not a dictionary. Lexidrill saved its own dictionary as \"" + FileName +
+           "\" was replaced by a file that is not a dictionary. Lexidrill saved its own dictionary as \"" + FFileName +
            "\" and goes on with that file.";
     kind = dkWarning;
   } else {
     FIdentity = Outcome.Identity;  // the file is gone: the dictionary is written anew
   }
   // Saved before the user is told: the box waits for the user, the disk need not.
-  if (Interactive && Table && ++FConflicts <= MaxConflicts) StartSave(std::move(replaced));
+  if (Interactive && FTable && ++FConflicts <= MaxConflicts) StartSave(std::move(replaced));
   replaced.reset();
   if (!tell.empty()) Show(tell, kind);
 }
 
 std::unique_ptr<TRecordTable> TSmartDict::Merge(TSaveOutcome& Outcome) {
-  TRecordTable* theirs = Outcome.TheirTable.release();
-  MergeChanges(*theirs, *Outcome.TheirParams, *Table, Params, FChanges);
+  MergeChanges(*Outcome.TheirTable, *Outcome.TheirParams, *FTable, FParams, FChanges);
   WaitForSave();
-  std::unique_ptr<TRecordTable> ours(Table);
+  std::unique_ptr<TRecordTable> ours = std::exchange(FTable, std::move(Outcome.TheirTable));
   ours->OnProgressStart = nullptr;
   ours->OnProgressStep = nullptr;
-  Table = theirs;
-  std::swap(Params.ParamTable, Outcome.TheirParams->ParamTable);
+  FParams.Swap(*Outcome.TheirParams);
   FIdentity = Outcome.Identity;
   TDictInfo info;
   GetInfo(info);
@@ -343,27 +326,27 @@ std::unique_ptr<TRecordTable> TSmartDict::Merge(TSaveOutcome& Outcome) {
   return ours;
 }
 
-bool CreateDictionaryFile(const std::string& FileName) {
+bool CreateDictionaryFile(const std::string& FileName, const TDictOptions& Options) {
   struct stat st {};
   if (::stat(FileName.c_str(), &st) == 0) {
     if (Prompt().Ask("File \"" + FileName + "\" already exists. Overwrite?", dkInformation, dbOk | dbCancel) != dbOk)
       return false;
   }
-  TSmartDict dict(FileName, true);
+  TSmartDict dict(FileName, true, Options);
   return dict.SaveToFile(FileName, true);
 }
 
 // ---------------------------------------------------------------- queries
 
-bool TSmartDict::IsUsable() const { return Table && Table->RecordCount() >= MinQuestions; }
-int32_t TSmartDict::QuestionCount() const { return IsUsable() ? Table->RecordCount() : 0; }
-int32_t TSmartDict::RecordCount() const { return Table ? Table->RecordCount() : 0; }
-int32_t TSmartDict::LastIndex() const { return Table ? Table->RecordCount() - 1 : -1; }
-bool TSmartDict::IsValidIndex(int32_t Index) const { return Table && Index >= 0 && Index < Table->RecordCount(); }
+bool TSmartDict::IsUsable() const { return FTable && FTable->RecordCount() >= MinQuestions; }
+int32_t TSmartDict::QuestionCount() const { return IsUsable() ? FTable->RecordCount() : 0; }
+int32_t TSmartDict::RecordCount() const { return FTable ? FTable->RecordCount() : 0; }
+int32_t TSmartDict::LastIndex() const { return FTable ? FTable->RecordCount() - 1 : -1; }
+bool TSmartDict::IsValidIndex(int32_t Index) const { return FTable && Index >= 0 && Index < FTable->RecordCount(); }
 
 bool TSmartDict::GetQuestionInfo(int32_t Index, TQuestionInfo& Info) const {
   if (!IsValidIndex(Index)) return false;
-  const uint8_t* r = Table->RecordAt(0, Index);
+  const uint8_t* r = FTable->RecordAt(0, Index);
   Info.Question = Q(r, qfQuestion);
   Info.Answer = Q(r, qfAnswer);
   Info.Comment = Q(r, qfComment);
@@ -375,10 +358,10 @@ bool TSmartDict::GetQuestionInfo(int32_t Index, TQuestionInfo& Info) const {
 }
 
 bool TSmartDict::FindQuestion(std::string_view Text, int32_t& Index) const {
-  if (!Table) return false;
+  if (!FTable) return false;
   TQuestionKey key(Text);
   int32_t pos = 0;
-  if (!Table->Find(0, key.Key(), pos)) return false;
+  if (!FTable->Find(0, key.Key(), pos)) return false;
   Index = pos;
   return true;
 }
@@ -386,17 +369,17 @@ bool TSmartDict::FindQuestion(std::string_view Text, int32_t& Index) const {
 bool TSmartDict::FindByPrefix(std::string_view Prefix, TQuestionInfo& Info) const {
   Info.Index = 0;
   Prefix = CutText(Prefix);
-  if (Prefix.empty() || !Table) return false;
+  if (Prefix.empty() || !FTable) return false;
   TQuestionKey key(Prefix);
   int32_t pos = 0;
-  Table->Find(0, key.Key(), pos);
+  FTable->Find(0, key.Key(), pos);
   if (!GetQuestionInfo(pos, Info)) return false;
   return Info.Question.compare(0, Prefix.size(), Prefix) == 0;
 }
 
 // ---------------------------------------------------------------- description
 
-void TSmartDict::GetInfo(TDictInfo& Info) const { GetDictInfo(&Params, Info); }
+void TSmartDict::GetInfo(TDictInfo& Info) const { GetDictInfo(&FParams, Info); }
 
 void TSmartDict::SetInfo(const TDictInfo& Info) {
   TDictInfo was;
@@ -406,11 +389,11 @@ void TSmartDict::SetInfo(const TDictInfo& Info) {
   if (Info.Comment != was.Comment) FChanges.InfoChanged(TDictChanges::ifComment);
   if (Info.NTK != was.NTK) FChanges.InfoChanged(TDictChanges::ifNTK);
   if (Info.UTK != was.UTK) FChanges.InfoChanged(TDictChanges::ifUTK);
-  Params.WriteText("DESCRIPTION", Info.Description);
-  Params.WriteValue("AUTHOR", CutText(Info.Author));
-  Params.WriteText("COMMENT", Info.Comment);
-  Params.WriteInteger("NTK", Info.NTK);
-  Params.WriteInteger("UTK", Info.UTK);
+  FParams.WriteText("DESCRIPTION", Info.Description);
+  FParams.WriteValue("AUTHOR", CutText(Info.Author));
+  FParams.WriteText("COMMENT", Info.Comment);
+  FParams.WriteInteger("NTK", Info.NTK);
+  FParams.WriteInteger("UTK", Info.UTK);
   SetNTK(static_cast<uint8_t>(Info.NTK));
   SetUTK(static_cast<uint8_t>(Info.UTK));
 }
@@ -418,7 +401,7 @@ void TSmartDict::SetInfo(const TDictInfo& Info) {
 // ---------------------------------------------------------------- editing
 
 bool TSmartDict::AddOrUpdateQuestion(std::string_view Question, std::string_view Answer, std::string_view Comment) {
-  if (!Table) {
+  if (!FTable) {
     Show("Update error: can't initialize dictionary");
     return false;
   }
@@ -431,12 +414,12 @@ bool TSmartDict::AddOrUpdateQuestion(std::string_view Question, std::string_view
   }
   int32_t p = 0;
   if (FindQuestion(Question, p)) {
-    uint8_t* r = Table->RecordAt(0, p);
+    uint8_t* r = FTable->RecordAt(0, p);
     const TQuestionState before = QuestionStateOf(r);
     FChanges.Edited(std::string(Question), &before);
     WaitForSave();  // the answer's text goes
     ReplaceText(r, QOffset(qfAnswer), Answer);
-    if (!Table->Update(0, p, dpAny)) {
+    if (!FTable->Update(0, p, dpAny)) {
       Show("Can't update: error occured while modifying record");
       return false;
     }
@@ -448,7 +431,7 @@ bool TSmartDict::AddOrUpdateQuestion(std::string_view Question, std::string_view
   SetRefAt(r, QOffset(qfAnswer), NewTextFrom(Answer));
   SetRefAt(r, QOffset(qfComment), NewTextFrom(Comment));
   SetStatistics(r, qsNew, 0, 0);
-  if (!Table->Add(r, dpAny)) {
+  if (!FTable->Add(r, dpAny)) {
     DisposeQuestionTexts(r);
     Show("Can't insert: there is no free memory");
     return false;
@@ -459,7 +442,7 @@ bool TSmartDict::AddOrUpdateQuestion(std::string_view Question, std::string_view
 }
 
 bool TSmartDict::DeleteQuestion(std::string_view AQuestion) {
-  if (!Table) {
+  if (!FTable) {
     Show("Delete error: can't initialize dictionary");
     return false;
   }
@@ -470,9 +453,9 @@ bool TSmartDict::DeleteQuestion(std::string_view AQuestion) {
     return false;
   }
   if (Prompt().Ask("Remove the question \"" + question + "\"?", dkWarning, dbYes | dbCancel) != dbYes) return false;
-  FChanges.Deleted(question, QuestionStateOf(Table->RecordAt(0, p)));
+  FChanges.Deleted(question, QuestionStateOf(FTable->RecordAt(0, p)));
   WaitForSave();
-  Table->Delete(0, p);
+  FTable->Delete(0, p);
   Show("Question was sucesfully removed");
   return true;
 }
@@ -483,8 +466,8 @@ void TSmartDict::ClearStatistics() {
     return;
   }
   FChanges.StatisticsCleared();
-  for (int32_t i = 0; i < Table->RecordCount(); ++i) {
-    SetStatistics(Table->RecordAt(0, i), qsNew, 0, 0);
-    Table->Update(0, i, dpAny);
+  for (int32_t i = 0; i < FTable->RecordCount(); ++i) {
+    SetStatistics(FTable->RecordAt(0, i), qsNew, 0, 0);
+    FTable->Update(0, i, dpAny);
   }
 }

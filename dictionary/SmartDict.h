@@ -29,6 +29,7 @@
 #include "dictionary/DictSummary.h"
 #include "dictionary/ExamQuestion.h"
 #include "dictionary/ExamTotals.h"
+#include "dictionary/FileEnv.h"
 #include "dictionary/FileIdentity.h"
 #include "dictionary/ParametersBox.h"
 #include "interchange/ExchangeFormat.h"
@@ -59,15 +60,6 @@ struct TQuestionInfo {
   int32_t ShowCount = 0;
   int32_t RightInRow = 0;
 };
-
-// Texts of the progress stages the table engine starts (process-wide).
-extern std::string StageText;
-extern std::string NextStageText;
-// Engine start callbacks: ProgressStep(StageText, 0, n - 1, 0).
-void StageStart(int32_t n);
-// As StageStart, taking NextStageText when StageText is empty, then emptying
-// StageText: two passes show StageText, then NextStageText.
-void StageStartThenNext(int32_t n);
 
 // Uniform random integers for the draws. Replaceable so that tests and the
 // command-line tool can fix the sequence.
@@ -111,10 +103,20 @@ struct TDictCensus {
 // a TSmartDict then, which also shows why.
 bool TakeCensus(const std::string& FileName, TDictCensus& Census);
 
+// What a dictionary is given of its surroundings when it is opened.
+struct TDictOptions {
+  // Progress without a window (the silent switch): loading, saving and
+  // releasing tick through the quiet entries and start no stages.
+  bool Quiet = false;
+  // Where its saves write (not owned; must outlive the dictionary); the
+  // system's files when empty.
+  TFileEnv* Files = nullptr;
+};
+
 class TSmartDict {
  public:
   // Loads FileName, or starts an empty question table with CreateEmpty.
-  TSmartDict(const std::string& FileName, bool CreateEmpty);
+  TSmartDict(const std::string& FileName, bool CreateEmpty, const TDictOptions& Options = {});
   // Saves to FileName and releases everything (a failed save is shown).
   ~TSmartDict();
   TSmartDict(const TSmartDict&) = delete;
@@ -133,7 +135,7 @@ class TSmartDict {
   // Drops the question table without saving: the destructor then writes
   // nothing. For read-only users.
   void ReleaseWithoutSaving();
-  static TRecordTable* NewQuestionTable();
+  static std::unique_ptr<TRecordTable> NewQuestionTable();
 
   // ---- save points
   // Whether the dictionary holds changes its file does not have yet.
@@ -154,6 +156,10 @@ class TSmartDict {
   void FinishSave(bool MayMerge = true);
 
   // ---- queries
+  // The file given at creation (or the copy beside it a save went on with).
+  const std::string& FileName() const { return FFileName; }
+  // Whether a question table is there (loaded or created), usable or not.
+  bool HasTable() const { return FTable != nullptr; }
   bool IsUsable() const;
   int32_t QuestionCount() const;  // 0 unless usable
   int32_t RecordCount() const;    // records in the table, 0 without one
@@ -176,6 +182,10 @@ class TSmartDict {
   void ClearStatistics();
 
   // ---- learning
+  // Right answers in a row that make a new (NTK) or a learning (UTK)
+  // question learned.
+  uint8_t NTK() const { return FNTK; }
+  uint8_t UTK() const { return FUTK; }
   // Values outside 1..10 are refused with a message; otherwise questions of
   // the group whose RightInRow reaches Value become learned.
   void SetNTK(uint8_t Value);
@@ -183,8 +193,15 @@ class TSmartDict {
   bool BeginExamination(int32_t Count, uint8_t Period);
   bool HasQuestionsLeft() const;
   // Records the outcome of Card's previous question, then (unless Finish)
-  // draws the next question into Card. N = Settings.CurAnswersCount variants.
-  bool NextQuestion(TExamQuestion& Card, bool Finish);
+  // draws the next question into Card with Variants answer variants (1 to
+  // 16; a count outside is taken as the nearest).
+  bool NextQuestion(TExamQuestion& Card, int32_t Variants, bool Finish);
+  // Questions in the running examination, and draws made in it (a draw that
+  // failed counts too).
+  int32_t ExamCount() const { return FExamCount; }
+  int32_t Drawn() const { return FDrawn; }
+  // The counters of the running examination (kept until the next one begins).
+  const TExamTotals& Totals() const { return FTotals; }
   int32_t CountByStatus(int32_t Status) const;
   void GetSummary(TDictSummary& Summary) const;
 
@@ -201,23 +218,18 @@ class TSmartDict {
   bool ExportTo(const std::string& FileName, const TWriteOptions& Options, bool BackOrder);
   bool ImportFrom(const std::string& FileName, const TReadOptions& Options, bool Replace);
 
-  // ---- internal steps, public for tests
-  bool DrawQuestion(int32_t& p);
-  bool PickFromGroup(int32_t Status, int32_t& p);
+  // ---- the outcome NextQuestion records
+  // One right answer, or one wrong answer or hint, of Question (nothing when
+  // it is not in the dictionary).
   void RecordRight(std::string_view Question);
   void RecordWrong(std::string_view Question);
 
-  std::string FileName;
-  TRecordTable* Table = nullptr;  // owned, may be absent
-  TParametersBox Params;
-  int32_t ExamCount = 0;
-  int32_t Drawn = 0;
-  uint8_t LearningPeriod = 1;
-  uint8_t NTK = 10;
-  uint8_t UTK = 10;
-  TExamTotals Totals;
-
  private:
+  // Draws the next question of the examination: p is its position in the
+  // status order (index 1).
+  bool DrawQuestion(int32_t& p);
+  // A random question of one status: p is its position in the status order.
+  bool PickFromGroup(int32_t Status, int32_t& p);
   void ReleaseQuestionTable();
   void SweepGroup(int32_t Status, uint8_t Value);
   // Waits until a save under way has written its image (its outcome stays to
@@ -238,6 +250,18 @@ class TSmartDict {
   bool FillVariants(TExamQuestion& Card, int32_t N, const std::string& Correct);
   uint32_t Random(uint32_t n);
 
+  std::string FFileName;
+  std::unique_ptr<TRecordTable> FTable;  // may be absent
+  TParametersBox FParams;
+  int32_t FExamCount = 0;
+  int32_t FDrawn = 0;
+  uint8_t FLearningPeriod = 1;
+  uint8_t FNTK = 10;
+  uint8_t FUTK = 10;
+  TExamTotals FTotals;
+  bool FQuiet = false;
+  TFileEnv& FFiles;
+
   TStdRandom FDefaultRandom;
   TRandomSource* FRandom = nullptr;
 
@@ -253,4 +277,4 @@ class TSmartDict {
 
 // Writes a new empty dictionary file; an existing file is overwritten only
 // after the user agrees.
-bool CreateDictionaryFile(const std::string& FileName);
+bool CreateDictionaryFile(const std::string& FileName, const TDictOptions& Options = {});

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dictionary/ProgressProcs.h"
@@ -33,13 +34,14 @@ bool IsSameFile(const std::string& A, const std::string& B) {
   return !ea && !eb && a == b;
 }
 
-void ReleaseWithProgress(TRecordTable*& T, const std::string& Caption) {
+void TickStep() { ProgressProcs().ProgressTick(); }
+
+void ReleaseWithProgress(std::unique_ptr<TRecordTable>& T, const std::string& Caption) {
   auto& pp = ProgressProcs();
   pp.BeginProgressKeepForms(Caption, 1);
-  T->OnProgressStart = StageStart;
-  T->OnProgressStep = [] { ProgressProcs().ProgressTick(); };
-  StageText = "Releasing memory.";
-  ReleaseTable(T);
+  T->OnProgressStart = StageStart("Releasing memory.");
+  T->OnProgressStep = TickStep;
+  T.reset();
   pp.EndProgress();
 }
 
@@ -51,11 +53,11 @@ bool TSmartDict::ExportToText(const std::string& AFileName, bool WithComments, b
 
 bool TSmartDict::ExportTo(const std::string& AFileName, const TWriteOptions& Options, bool BackOrder) {
   const std::string head = "Can't export to file \"" + AFileName + "\": ";
-  if (!Table) {
+  if (!FTable) {
     Show(head + "there is no files in dictonary");
     return false;
   }
-  if (IsSameFile(AFileName, FileName)) {
+  if (IsSameFile(AFileName, FFileName)) {
     Show(head + "it is the dictionary itself");
     return false;
   }
@@ -69,8 +71,8 @@ bool TSmartDict::ExportTo(const std::string& AFileName, const TWriteOptions& Opt
   }
   bool ok = true;
   TExchangeRecord rec;
-  for (int32_t i = 0; i < Table->RecordCount() && ok; ++i) {
-    const uint8_t* r = Table->RecordAt(0, i);
+  for (int32_t i = 0; i < FTable->RecordCount() && ok; ++i) {
+    const uint8_t* r = FTable->RecordAt(0, i);
     rec.Question = Q(r, BackOrder ? qfAnswer : qfQuestion);
     rec.Answer = Q(r, BackOrder ? qfQuestion : qfAnswer);
     rec.Comment = Q(r, qfComment);
@@ -185,9 +187,10 @@ bool TSmartDict::ImportFrom(const std::string& AFileName, const TReadOptions& Op
   auto& pp = ProgressProcs();
   pp.BeginProgressKeepForms("Importing file", 1);
   pp.ProgressStep("Creating dictionary image", 0, 0, 0);
-  TRecordTable* old = Table;
-  TRecordTable* image = NewQuestionTable();
-  Table = image;
+  // While the file is read the dictionary holds the image, which takes the
+  // records at the end.
+  std::unique_ptr<TRecordTable> old = std::exchange(FTable, NewQuestionTable());
+  TRecordTable* image = FTable.get();
 
   // The records read so far, in file order; the image table takes them over
   // in one pass once the file is read. Questions are found by hashing.
@@ -315,38 +318,35 @@ bool TSmartDict::ImportFrom(const std::string& AFileName, const TReadOptions& Op
 
   if (read < static_cast<size_t>(MinQuestions) || cancelled) {
     freeStaged();
-    ReleaseWithProgress(image, "Cancel import");
-    Table = old;
+    std::unique_ptr<TRecordTable> dropped = std::exchange(FTable, std::move(old));
+    ReleaseWithProgress(dropped, "Cancel import");
     if (!cancelled)
       Show("Can't import from file \"" + AFileName + "\": not enough answers. Please, increase it to " +
            std::to_string(MinQuestions));
     return false;
   }
   staged.clear();  // the image owns every record now
-  FChanges.Imported(old, *image, Replace, Options.WithStatistics);
+  FChanges.Imported(old.get(), *image, Replace, Options.WithStatistics);
 
   int32_t base = 0;
   if (Replace) {
     if (old) ReleaseWithProgress(old, "Dettaching previous dictionary");
   } else if (old) {
     pp.BeginProgressKeepForms("Importing", 2);
-    old->OnProgressStart = StageStartThenNext;
-    old->OnProgressStep = [] { ProgressProcs().ProgressTick(); };
-    StageText = "Moving from.";
-    NextStageText = "Releasing memory.";
+    old->OnProgressStart = StagesInTurn({"Moving from.", "Releasing memory."});
+    old->OnProgressStep = TickStep;
     base = old->RecordCount();
     old->MoveFrom(image, dpAny, false);
-    image->OnProgressStart = StageStart;
-    image->OnProgressStep = [] { ProgressProcs().ProgressTick(); };
-    StageText = "Releasing memory.";
-    ReleaseTable(image);
-    Table = old;
+    std::unique_ptr<TRecordTable> drained = std::exchange(FTable, std::move(old));
+    drained->OnProgressStart = StageStart("Releasing memory.");
+    drained->OnProgressStep = TickStep;
+    drained.reset();
     pp.EndProgress();
   }
-  SetNTK(NTK);
-  SetUTK(UTK);
+  SetNTK(FNTK);
+  SetUTK(FUTK);
   std::string done =
-      "Import successfully completed. " + std::to_string(Table->RecordCount() - base) + " question(s) are imported.";
+      "Import successfully completed. " + std::to_string(FTable->RecordCount() - base) + " question(s) are imported.";
   if (skipped > 0) done += " " + std::to_string(skipped) + " record(s) without a question or an answer are skipped.";
   Show(done);
   return true;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
@@ -276,7 +277,7 @@ void TFormMain::FormCreate() {
     FAcceptedSize = size();
     for (int i = 0; i < 4; ++i) ShowCounter(i);
     ApplySettings();
-    OpenDictionary(Settings.StartUpDict);
+    OpenDictionary(Settings.StartUpDict, 0);
     PlayEventSound(seHello, false);
     resize(Settings.CurSizeX, height());
     FAcceptedSize = size();
@@ -330,7 +331,7 @@ void TFormMain::FormDestroy() {
   hide();
   BeginWindowProgress("Closing dictionary", 2);
   FTray->Stop();
-  FDict.reset();
+  CloseDictionary();
   if (FPlaced) {  // a start that ended early never placed the window
     Settings.MainFormX = x();
     Settings.MainFormY = y();
@@ -360,58 +361,54 @@ void TFormMain::EndWindowProgress() {
 bool TFormMain::Usable() const { return FDict && FDict->IsUsable(); }
 
 // A usable dictionary can still have given no question (too few different answers).
-bool TFormMain::QuestionShown() const { return Usable() && FCounters.Questions > 0; }
+bool TFormMain::QuestionShown() const { return FSession && FSession->QuestionShown(); }
 
-void TFormMain::SetCounters(const TExamCounters& C) {
-  const TExamCounters old = FCounters;
-  FCounters = C;
+bool TFormMain::Busy() const { return FSession && FSession->Busy(); }
+
+const TExamQuestion& TFormMain::Card() const {
+  static const TExamQuestion none;  // the cleared card, without a dictionary
+  return FSession ? FSession->Card() : none;
+}
+
+void TFormMain::ShowCounters() {
+  const TExamCounters old = FShownCounters;
+  FShownCounters = FSession ? FSession->Counters() : TExamCounters{};
   for (int k = ckAttempts; k <= ckHints; ++k)
-    if (old.Value(TCounterKind(k)) != C.Value(TCounterKind(k))) ShowCounter(k);
-  if (old.Questions != C.Questions) UpdateTrayTip();
+    if (old.Value(TCounterKind(k)) != FShownCounters.Value(TCounterKind(k))) ShowCounter(k);
+  if (old.Questions != FShownCounters.Questions) UpdateTrayTip();
 }
 
 void TFormMain::ShowCounter(int Panel) { FitStatusText(Panel); }
 
 void TFormMain::NewExamination() {
   StopEffect();
-  TExamCounters c;
-  if (Usable()) {
-    FDict->BeginExamination(Settings.MaxQCount, Settings.NextUnKnown);
-    c.Left = Settings.MaxQCount;
-    SetCounters(c);
+  if (FSession && FSession->Begin(Settings.MaxQCount, AnswersCount(), Settings.NextUnKnown)) {
+    ShowCounters();
     NextQuestion();
   } else {
-    SetCounters(c);
+    ShowCounters();
     UpdateTrayTip();
-    FCard = TExamQuestion{};
     ApplySettings();
   }
 }
 
 bool TFormMain::NextQuestion() {
-  if (!Usable()) return false;
+  if (!FSession) return false;
+  const TExamStep step = FSession->Next();
+  if (step == esNothing) return false;
   TimerSave->start();  // an answer is recorded now; idle from here on
-  bool recorded = false;
-  if (FCounters.Questions < Settings.MaxQCount) {
-    if (FDict->NextQuestion(FCard, false)) {
-      // Counted first: the focused panel is highlighted only while a question is shown.
-      TExamCounters c = FCounters;
-      ++c.Questions;
-      SetCounters(c);
-      ShowQuestion();
-      return true;
-    }
-    recorded = true;  // the failed call has recorded the shown question's outcome
+  // Counted first: the focused panel is highlighted only while a question is shown.
+  ShowCounters();
+  if (step == esQuestion) {
+    ShowQuestion();
+    return true;
   }
-  if (FCounters.Questions < Settings.MaxQCount) Prompt().Message("There is no more words in dictonary", dkInformation);
-  if (FCounters.Questions == 0) {
-    // Not even a first question: a new examination would fail the same way
-    // without end. The panels stay empty until a dictionary command.
-    FCard = TExamQuestion{};
+  if (FSession->RanDry()) Prompt().Message("There is no more words in dictonary", dkInformation);
+  if (step == esNoQuestion) {
+    // The panels stay empty until a dictionary command.
     ShowQuestion();
     return false;
   }
-  if (!recorded) FDict->NextQuestion(FCard, true);
   SavePoint();  // written while the results are shown
   ShowResults();
   NewExamination();
@@ -419,57 +416,43 @@ bool TFormMain::NextQuestion() {
 }
 
 void TFormMain::ShowQuestion() {
-  pQ->setText(QString::fromStdString(FCard.Question));
+  const TExamQuestion& card = Card();
+  pQ->setText(QString::fromStdString(card.Question));
   for (int i = 0; i < AnswerPanelCount(); ++i) {
-    FAnswerPanels[static_cast<size_t>(i)]->setText(QString::fromStdString(FCard.Variants[static_cast<size_t>(i)].Text));
+    FAnswerPanels[static_cast<size_t>(i)]->setText(QString::fromStdString(card.Variants[static_cast<size_t>(i)].Text));
     PaintVariant(i);
     if (FAnswerPanels[static_cast<size_t>(i)]->hasFocus()) Highlight(i, true);
   }
 }
 
 void TFormMain::AnswerChosen(int Index) {
-  if (!QuestionShown() || FBusy || Index < 0 || Index >= AnswerPanelCount()) return;
-  TExamCounters c = FCounters;
-  const TChoiceResult r = ChooseVariant(FCard, c, Index);
-  SetCounters(c);
-  if (r.Kind == ekRight) {
+  if (!FSession || Index >= AnswerPanelCount()) return;
+  const std::optional<TChoice> choice = FSession->Choose(Index);
+  if (!choice) return;
+  ShowCounters();
+  if (choice->Kind == ekRight) {
     PlayEventSound(seRightAnswer, false);
-    StartEffect(ekRight, Index);
+    StartEffect(ekRight, Index, choice->MakesLearned);
     return;
   }
   PlayEventSound(seWrongAnswer, false);
-  if (r.NewlyTried) PaintVariant(Index);
-  StartEffect(ekWrong, Index);
+  if (choice->NewlyTried) PaintVariant(Index);
+  StartEffect(ekWrong, Index, false);
 }
 
 void TFormMain::TakeHint() {
-  if (!QuestionShown() || FBusy) return;
-  TExamCounters c = FCounters;
-  if (!::TakeHint(FCard, c)) return;
-  SetCounters(c);
-  PaintVariant(FCard.CorrectIndex);
+  if (!FSession || !FSession->Hint()) return;
+  ShowCounters();
+  const int correct = Card().CorrectIndex;
+  PaintVariant(correct);
   PlayEventSound(seHint, false);
-  StartEffect(ekHint, FCard.CorrectIndex);
+  StartEffect(ekHint, correct, false);
 }
 
-void TFormMain::StartEffect(TEffectKind Kind, int Panel) {
-  FBusy = true;
+void TFormMain::StartEffect(TEffectKind Kind, int Panel, bool Bonus) {
   const TBlinkCounts counts{Settings.EftCorrACount, Settings.EftIncorrACount, Settings.EftHelpACount,
                             Settings.EftCorrACountPlus};
-  bool bonus = false;
-  if (Kind == ekRight && FDict) {
-    TAnsweredQuestion q;
-    int32_t index = 0;
-    TQuestionInfo info;
-    q.Found = FDict->FindQuestion(FCard.Question, index) && FDict->GetQuestionInfo(index, info);
-    q.IsNew = info.Status == qsNew;
-    q.IsLearning = info.Status == qsLearning;
-    q.RightInRow = info.RightInRow;
-    q.NTK = FDict->NTK;
-    q.UTK = FDict->UTK;
-    bonus = AnswerMakesLearned(q) && OnlyCorrectMarked(FCard, AnswersCount());
-  }
-  FEffectSteps = BlinkSteps(Kind, counts, bonus);
+  FEffectSteps = BlinkSteps(Kind, counts, Bonus);
   FEffectKind = Kind;
   FEffectTarget = Panel;
   TimerMakingEffectsTimer();
@@ -477,7 +460,7 @@ void TFormMain::StartEffect(TEffectKind Kind, int Panel) {
 
 void TFormMain::TimerMakingEffectsTimer() {
   TimerMakingEffects->stop();
-  if (!FBusy) return;
+  if (!Busy()) return;
   if (FEffectSteps <= 0) {
     EffectFinished();
     return;
@@ -503,13 +486,7 @@ void TFormMain::TimerMakingEffectsTimer() {
 }
 
 void TFormMain::EffectFinished() {
-  TAfterEffectInput in;
-  in.Kind = FEffectKind;
-  in.IntervalPresent = Settings.IntervalPresent;
-  in.HasQuestionsLeft = FDict && FDict->HasQuestionsLeft();
-  in.Attempts = FCounters.Attempts;
-  in.MaxQCount = Settings.MaxQCount;
-  switch (UnitStepAfterEffect(in, FUnitCount, Settings.IntervalQCount)) {
+  switch (FSession->OutcomeShown({Settings.IntervalPresent, Settings.IntervalQCount})) {
     case usNothing: break;
     case usNextQuestion: NextQuestion(); break;
     case usStartPause:
@@ -517,13 +494,12 @@ void TFormMain::EffectFinished() {
       SavePoint();
       break;
   }
-  FBusy = false;
 }
 
+// Only the blink stops: the session is begun anew or goes with its dictionary.
 void TFormMain::StopEffect() {
-  if (!FBusy && !TimerMakingEffects->isActive()) return;
+  if (!Busy() && !TimerMakingEffects->isActive()) return;
   TimerMakingEffects->stop();
-  FBusy = false;
   FEffectSteps = 0;
   pQ->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
   if (TPanel* target = AnswerPanel(FEffectTarget)) {
@@ -542,13 +518,13 @@ TPanel* TFormMain::StatusPanel(int Index) const { return Index >= 0 && Index < 4
 void TFormMain::PaintVariant(int Index) {
   TPanel* p = AnswerPanel(Index);
   if (!p) return;
-  const TExamVariant& v = FCard.Variants[static_cast<size_t>(Index)];
+  const TExamVariant& v = Card().Variants[static_cast<size_t>(Index)];
   if (v.Tried) {
     SetPanelLook(p, Settings.CurAIFont, Settings.CurAIBGColor);
     p->SetOuterBevel(TPanel::obLowered);
     if (p->isEnabled()) {
       // Focus first, so that disabling does not pass it on to a neighbour.
-      if (TPanel* next = AnswerPanel(NextFocusVariant(FCard, Index, AnswerPanelCount()))) next->setFocus();
+      if (TPanel* next = AnswerPanel(NextFocusVariant(Card(), Index, AnswerPanelCount()))) next->setFocus();
       p->setEnabled(false);
     }
   } else if (v.Hinted) {
@@ -563,18 +539,18 @@ void TFormMain::PaintVariant(int Index) {
 }
 
 void TFormMain::Highlight(int Index, bool EvenWhenBusy) {
-  if ((FBusy && !EvenWhenBusy) || !QuestionShown()) return;
+  if ((Busy() && !EvenWhenBusy) || !QuestionShown()) return;
   TPanel* p = AnswerPanel(Index);
   if (!p) return;
-  if (!FCard.Variants[static_cast<size_t>(Index)].Tried) SetPanelLook(p, Settings.CurAHLFont, Settings.CurAHLBGColor);
+  if (!Card().Variants[static_cast<size_t>(Index)].Tried) SetPanelLook(p, Settings.CurAHLFont, Settings.CurAHLBGColor);
   PlayEventSound(seAnswerSelection, true);
 }
 
 void TFormMain::Unhighlight(int Index) {
-  if (FBusy || !QuestionShown()) return;
+  if (Busy() || !QuestionShown()) return;
   TPanel* p = AnswerPanel(Index);
   if (!p) return;
-  if (!FCard.Variants[static_cast<size_t>(Index)].Tried) SetPanelLook(p, Settings.CurAFont, Settings.CurABGColor);
+  if (!Card().Variants[static_cast<size_t>(Index)].Tried) SetPanelLook(p, Settings.CurAFont, Settings.CurABGColor);
 }
 
 void TFormMain::ApplySettings() {
@@ -678,7 +654,7 @@ void TFormMain::FitStatusText(int Panel) {
   const QFontMetrics metrics(s->font());
   // The rule keeps StatusTextBorder for a border; the panel's frame and indent take their own room.
   const std::string text =
-      ::FitStatusText(CounterText(kind, FCounters.Value(kind)), s->TextRoom() + StatusTextBorder,
+      ::FitStatusText(CounterText(kind, FShownCounters.Value(kind)), s->TextRoom() + StatusTextBorder,
                       [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
   const QString caption = QString::fromStdString(text);
   if (s->text() != caption) s->setText(caption);
@@ -688,7 +664,7 @@ void TFormMain::UpdateTrayTip() {
   if (QCoreApplication::applicationName() != ApplicationTitle) QCoreApplication::setApplicationName(ApplicationTitle);
   const QString title = QCoreApplication::applicationName();
   if (windowTitle() != title) setWindowTitle(title);
-  if (FTray) FTray->SetTip(TrayTipText(title.toStdString(), FCounters.Questions, Settings.MaxQCount));
+  if (FTray) FTray->SetTip(TrayTipText(title.toStdString(), FShownCounters.Questions, Settings.MaxQCount));
 }
 
 // ---------------------------------------------------------------- events
@@ -742,11 +718,14 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
 
 // ---------------------------------------------------------------- commands
 
-void TFormMain::OpenDictionary(const std::string& FileName) {
-  FDict.reset();
+void TFormMain::OpenDictionary(const std::string& FileName, int32_t UnitCount) {
+  CloseDictionary();
   // One the user cannot save into is opened as the user's own copy.
   const std::string Name = DictionaryToOpen(FileName);
-  FDict = std::make_unique<TSmartDict>(Name, false);
+  TDictOptions options;
+  options.Quiet = IsSilentMode();
+  FDict = std::make_unique<TSmartDict>(Name, false, options);
+  FSession = std::make_unique<TExamSession>(*FDict, UnitCount);
   if (Name != FileName) Settings.StartUpDict = Name;
   NewExamination();
 }
@@ -754,10 +733,17 @@ void TFormMain::OpenDictionary(const std::string& FileName) {
 void TFormMain::ChangeDictionary(const std::string& FileName) {
   StopEffect();
   BeginWindowProgress("Changing dictionary", 3);
-  FDict.reset();
+  const int32_t units = CloseDictionary();
   Settings.StartUpDict = FileName;
-  OpenDictionary(FileName);
+  OpenDictionary(FileName, units);
   EndWindowProgress();
+}
+
+int32_t TFormMain::CloseDictionary() {
+  const int32_t units = FSession ? FSession->UnitCount() : 0;
+  FSession.reset();
+  FDict.reset();
+  return units;
 }
 
 void TFormMain::CreateDictionary() {
@@ -767,12 +753,14 @@ void TFormMain::CreateDictionary() {
   // An open dictionary holding questions is written back when it is freed,
   // which would overwrite the new file, usable or not.
   if (FDict && (FDict->IsUsable() || FDict->RecordCount() > 0) &&
-      SameDictionaryName(QFileInfo(QString::fromStdString(FDict->FileName)).absoluteFilePath().toStdString(),
+      SameDictionaryName(QFileInfo(QString::fromStdString(FDict->FileName())).absoluteFilePath().toStdString(),
                          QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString())) {
     Prompt().Message("Can't overwrite active dictionary", dkError);
     return;
   }
-  if (!CreateDictionaryFile(name)) return;
+  TDictOptions options;
+  options.Quiet = IsSilentMode();
+  if (!CreateDictionaryFile(name, options)) return;
   if (Prompt().Ask("Dictionary successfully created in file \"" + name + "\". Do you want to open it?", dkConfirmation,
                    dbOk | dbCancel) == dbOk)
     ChangeDictionary(name);
@@ -786,30 +774,30 @@ void TFormMain::EditQuestions() {
 }
 
 void TFormMain::ShowResults() {
-  if (FDict) FDialogs.ExamResults(this, FDict->Totals);
+  if (FSession) FDialogs.ExamResults(this, FSession->Totals());
 }
 
 void TFormMain::SavePoint() {
   TimerSave->stop();
   if (!FDict || FDestroyed) return;
-  const std::string was = FDict->FileName;
+  const std::string was = FDict->FileName();
   // Called on the save's own thread: the end is taken in here, on this one.
   FDict->SavePoint([this] {
     QMetaObject::invokeMethod(
         this, [this] { SaveEnded(); }, Qt::QueuedConnection);
   });
-  if (FDict && FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
+  if (FDict && FDict->FileName() != was) Settings.StartUpDict = FDict->FileName();
 }
 
 void TFormMain::SaveEnded() {
   if (!FDict || FDestroyed) return;
-  const std::string was = FDict->FileName;
+  const std::string was = FDict->FileName();
   const bool free = DictionaryFree();
   FDict->FinishSave(free);
   // A merge waits until no dialog holds the dictionary.
   if (!free && FDict->SaveUnderWay()) QTimer::singleShot(1000, this, [this] { SaveEnded(); });
   // A dictionary saved beside a file that is no dictionary any more goes on there.
-  if (FDict->FileName != was) Settings.StartUpDict = FDict->FileName;
+  if (FDict->FileName() != was) Settings.StartUpDict = FDict->FileName();
 }
 
 bool TFormMain::DictionaryFree() const {
@@ -829,7 +817,7 @@ void TFormMain::mnOptionsClick() {
   const int16_t questions = Settings.MaxQCount;
   const bool restart = FDialogs.Options(this, *FOpenDialog, FDict.get());
   SavePoint();
-  FUnitCount = 0;
+  if (FSession) FSession->ResetUnit();
   ApplySettings();
   // A running examination cannot take another length: its end check would
   // never meet the new count and the dictionary would run dry first.

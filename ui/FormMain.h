@@ -7,6 +7,8 @@
 // counts them in the four status panels and, after Settings.MaxQCount
 // questions, shows the results and begins the next examination. In units
 // mode it hides to the tray after a unit of right answers (TTrayController).
+// What happens in an examination is its TExamSession's to decide; the window
+// shows the session's card and counters and hands it the user's choices.
 //
 // The window owns the dictionary; closing it (FormDestroy) frees the
 // dictionary, which saves it, and stores the window position in Settings.
@@ -26,6 +28,7 @@
 #include "dictionary/ExamQuestion.h"
 #include "exam/AnswerRules.h"
 #include "exam/ExamCounters.h"
+#include "exam/ExamSession.h"
 #include "platform/FileDialog.h"
 #include "platform/HotKey.h"
 #include "platform/Tray.h"
@@ -66,8 +69,34 @@ class TFormMain : public QMainWindow {
   // The end: help closed, call-up key and tray icon released, the dictionary
   // freed (and so saved), the position stored. Runs once.
   void FormDestroy();
+  // The tray icon, the call-up key and the unit pause.
+  TTrayController& Tray() { return *FTray; }
 
-  // ---- examination
+  // ---- what the window runs on, and the steps the tests take themselves
+  // The open dictionary and its examination (absent before the start opened
+  // one and after the end).
+  TSmartDict* Dict() const { return FDict.get(); }
+  const TExamSession* Session() const { return FSession.get(); }
+  // Steps left of the running blink effect.
+  int32_t EffectSteps() const { return FEffectSteps; }
+  // One step of the blink effect, as its 250 ms timer takes it.
+  void TimerMakingEffectsTimer();
+  // The resize rule for a requested client size (what FormCanResize decides
+  // before a size change); the keys and user resizes go through it.
+  void RequestSize(int Width, int Height);
+  // A size the user gave the window by dragging, once the drag has settled.
+  void ApplyUserResize();
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  void contextMenuEvent(QContextMenuEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  // ---- examination: the window shows what FSession holds and hands it what
+  // the user does; clicks and keys alike go through AnswerChosen and TakeHint.
   void NewExamination();
   // True when a new question is on screen; false at the end of an
   // examination (the results were shown and a new one began) or without a
@@ -79,8 +108,12 @@ class TFormMain : public QMainWindow {
   void EffectFinished();
 
   // ---- dictionary commands
-  void OpenDictionary(const std::string& FileName);
+  // UnitCount: right answers of the current unit, carried over.
+  void OpenDictionary(const std::string& FileName, int32_t UnitCount);
   void ChangeDictionary(const std::string& FileName);
+  // Frees the examination and the dictionary (which saves it); returns the
+  // right answers of the current unit, which run on with the next dictionary.
+  int32_t CloseDictionary();
   void CreateDictionary();
   void EditQuestions();
   void ShowResults();
@@ -93,14 +126,8 @@ class TFormMain : public QMainWindow {
   void PaintVariant(int Index);
   void Highlight(int Index, bool EvenWhenBusy = false);
   void Unhighlight(int Index);
-  void StartEffect(TEffectKind Kind, int Panel);
-  void TimerMakingEffectsTimer();
+  void StartEffect(TEffectKind Kind, int Panel, bool Bonus);
   void BuildAnswerPanels();
-  // The resize rule for a requested client size (what FormCanResize decides
-  // before a size change); the keys and user resizes go through it.
-  void RequestSize(int Width, int Height);
-  // A size the user gave the window by dragging, once the drag has settled.
-  void ApplyUserResize();
   void FitStatusText(int Panel);
 
   // ---- menu handlers
@@ -120,32 +147,6 @@ class TFormMain : public QMainWindow {
   void Help1Click();
   void mnAboutClick();
 
-  // ---- state, for the tests and the program entry
-  TSmartDict* Dict() const { return FDict.get(); }
-  const TExamQuestion& Card() const { return FCard; }
-  const TExamCounters& Counters() const { return FCounters; }
-  bool Busy() const { return FBusy; }
-  int32_t EffectSteps() const { return FEffectSteps; }
-  int32_t UnitCount() const { return FUnitCount; }
-  int AnswerPanelCount() const { return static_cast<int>(FAnswerPanels.size()); }
-  TPanel* AnswerPanel(int Index) const;
-  TPanel* QuestionPanel() const { return pQ; }
-  TPanel* StatusPanel(int Index) const;
-  QFrame* AnswersFrame() const { return pnAnswers; }
-  QFrame* QuestionFrame() const { return pnQuestion; }
-  TTrayController& Tray() { return *FTray; }
-  TFileDialog& OpenDialog() { return *FOpenDialog; }
-  QTimer* EffectTimer() const { return TimerMakingEffects; }
-  QMenu* ContextMenu() const { return PopupMenu1; }
-
- protected:
-  void resizeEvent(QResizeEvent* Event) override;
-  void changeEvent(QEvent* Event) override;
-  void closeEvent(QCloseEvent* Event) override;
-  void contextMenuEvent(QContextMenuEvent* Event) override;
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
-
- private:
   void CreateControls();
   void CreateMenus();
   QAction* NewAction(QObject* Owner, const char* Name, const QString& Caption, const QKeySequence& Key,
@@ -154,8 +155,12 @@ class TFormMain : public QMainWindow {
   void PlaceAtStart();
   QScreen* StoredPlaceScreen() const;  // the screen of the stored place, if any
   QScreen* StartScreen() const;        // where the window opens
-  void SetCounters(const TExamCounters& Counters);
+  // Shows the session's counters where they differ from what is shown.
+  void ShowCounters();
   void ShowCounter(int Panel);
+  TPanel* AnswerPanel(int Index) const;
+  TPanel* StatusPanel(int Index) const;
+  int AnswerPanelCount() const { return static_cast<int>(FAnswerPanels.size()); }
   void PlaceAnswerPanels();
   void SetStatusPanelWidths(int Width);
   void SizeKey(int Key);  // a TSizeKey
@@ -165,6 +170,8 @@ class TFormMain : public QMainWindow {
   void ReturnToSizeStep();
   bool Usable() const;
   bool QuestionShown() const;
+  bool Busy() const;
+  const TExamQuestion& Card() const;
   // A save point's writing has ended: take it in when no dialog holds the dictionary.
   void SaveEnded();
   bool DictionaryFree() const;
@@ -190,10 +197,8 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<TFileDialog> FOpenDialog;
   std::unique_ptr<TTrayController> FTray;
   std::unique_ptr<TSmartDict> FDict;
-  TExamQuestion FCard;
-  TExamCounters FCounters;
-  int32_t FUnitCount = 0;
-  bool FBusy = false;
+  std::unique_ptr<TExamSession> FSession;  // on FDict
+  TExamCounters FShownCounters;            // what the status panels and the tray tip show
   int32_t FEffectSteps = 0;
   TEffectKind FEffectKind = ekRight;
   int FEffectTarget = -1;

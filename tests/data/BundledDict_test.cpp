@@ -108,13 +108,12 @@ TEST_F(BundledDictTest, HoldsEveryRecordOfTheWordListUnlearned) {
 // With the most answer variants the program offers, every drawn question
 // still gets that many different variants, one of them its own answer.
 TEST_F(BundledDictTest, DrawsFullSetsOfDistinctVariants) {
-  Settings.CurAnswersCount = 16;
   TSmartDict dict(CopyOf(BuildPath("data/lexidrill.lxd")), false);
   ASSERT_TRUE(dict.IsUsable());
   ASSERT_TRUE(dict.BeginExamination(30, 3));
   TExamQuestion card;
   for (int n = 0; n < 30; ++n) {
-    ASSERT_TRUE(dict.NextQuestion(card, false));
+    ASSERT_TRUE(dict.NextQuestion(card, 16, false));
     std::set<std::string> texts;
     for (int i = 0; i < 16; ++i) texts.insert(card.Variants[i].Text);
     EXPECT_EQ(texts.size(), 16u) << card.Question;

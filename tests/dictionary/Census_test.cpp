@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "DictFixture.h"
-#include "dictionary/Records.h"
 
 namespace {
 
@@ -17,23 +16,25 @@ class Census : public DictTest {
   // A dictionary of Count questions whose statistics are set after its
   // thresholds, so that opening it sweeps.
   std::string Prepared(const std::string& Name, int Count, int32_t NTK, int32_t UTK) {
-    const std::string file = MakeDict(Name, Count);
-    TFakePrompt quiet;
-    TSmartDict d(file, false);
-    d.Params.WriteInteger("NTK", NTK);
-    d.Params.WriteInteger("UTK", UTK);
-    d.Params.WriteText("DESCRIPTION", "Words\r\nand more words");
-    d.Params.WriteValue("AUTHOR", "Someone");
+    const std::string file = Path(Name);
+    TParametersBox params;
+    params.WriteInteger("NTK", NTK);
+    params.WriteInteger("UTK", UTK);
+    params.WriteText("DESCRIPTION", "Words\r\nand more words");
+    params.WriteValue("AUTHOR", "Someone");
     const int32_t stats[][2] = {{qsNew, 0},      {qsNew, 1},      {qsNew, 3},      {qsNew, 7},
                                 {qsLearning, 0}, {qsLearning, 2}, {qsLearning, 5}, {qsLearned, 4},
                                 {9, 0},          {-1, 3},         {qsNew, -2}};
-    for (int i = 0; i < static_cast<int>(std::size(stats)) && i < Count; ++i) {
-      int32_t p = 0;
-      EXPECT_TRUE(d.FindQuestion(Q(i), p));
-      rec::SetStatistics(d.Table->RecordAt(0, p), stats[i][0], stats[i][1], 1);
-      EXPECT_TRUE(d.Table->Update(0, p, dpAny));
+    std::vector<TStoredQuestion> questions;
+    for (int i = 0; i < Count; ++i) {
+      questions.push_back({Q(i), A(i), "c" + std::to_string(i)});
+      if (i < static_cast<int>(std::size(stats))) {
+        questions.back().Status = stats[i][0];
+        questions.back().RightInRow = stats[i][1];
+        questions.back().ShowCount = 1;
+      }
     }
-    EXPECT_TRUE(d.SaveToFile(file, true));
+    WriteDictionaryFile(file, params, questions);
     return file;
   }
 
@@ -49,7 +50,7 @@ class Census : public DictTest {
       d.GetInfo(info);
       EXPECT_EQ(std::tie(c.Info.Description, c.Info.Author, c.Info.Comment, c.Info.WordsCount),
                 std::tie(info.Description, info.Author, info.Comment, info.WordsCount));
-      EXPECT_EQ(std::make_tuple(c.NTK, c.UTK, c.Records), std::make_tuple(d.NTK, d.UTK, d.RecordCount()));
+      EXPECT_EQ(std::make_tuple(c.NTK, c.UTK, c.Records), std::make_tuple(d.NTK(), d.UTK(), d.RecordCount()));
       TDictSummary s;
       d.GetSummary(s);
       auto counts = [](const TDictSummary& x) {

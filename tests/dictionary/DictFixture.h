@@ -11,11 +11,20 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "dictionary/DictFile.h"
 #include "dictionary/ProgressProcs.h"
+#include "dictionary/Records.h"
 #include "dictionary/SmartDict.h"
 #include "engine/ByteStream.h"
 #include "tests/support/FakePrompt.h"
+
+// One question of a dictionary file with its statistics as stored.
+struct TStoredQuestion {
+  std::string Question, Answer, Comment;
+  int32_t Status = qsNew, RightInRow = 0, ShowCount = 0;
+};
 
 class DictTest : public testing::Test {
  protected:
@@ -51,6 +60,32 @@ class DictTest : public testing::Test {
     }
     SetPrompt(shown);
     return file;
+  }
+
+  // A dictionary file as a file may hold it: the parameters block Params and
+  // the questions with their statistics as given (opening it applies the
+  // thresholds then), written as the dictionary writes its files.
+  static void WriteDictionaryFile(const std::string& File, TParametersBox& Params,
+                                  const std::vector<TStoredQuestion>& Questions) {
+    std::unique_ptr<TRecordTable> table = TSmartDict::NewQuestionTable();
+    for (const TStoredQuestion& q : Questions) {
+      uint8_t r[rec::QuestionRecordSize]{};
+      SetRefAt(r, rec::QOffset(rec::qfQuestion), NewTextFrom(q.Question));
+      SetRefAt(r, rec::QOffset(rec::qfAnswer), NewTextFrom(q.Answer));
+      SetRefAt(r, rec::QOffset(rec::qfComment), NewTextFrom(q.Comment));
+      rec::SetStatistics(r, q.Status, q.RightInRow, q.ShowCount);
+      ASSERT_TRUE(table->Add(r, dpAny)) << q.Question;
+    }
+    ASSERT_EQ(SaveDictionary(File, TakeImage(Params, *table), nullptr).Result, crDone);
+  }
+
+  // The questions of D as they stand.
+  static std::vector<TStoredQuestion> Questions(const TSmartDict& D) {
+    std::vector<TStoredQuestion> all;
+    TQuestionInfo q;
+    for (int32_t i = 0; D.GetQuestionInfo(i, q); ++i)
+      all.push_back({q.Question, q.Answer, q.Comment, q.Status, q.RightInRow, q.ShowCount});
+    return all;
   }
 
   // The question Question of D, which must hold it.

@@ -149,11 +149,11 @@ TEST_F(Editing, SetInfoWritesTheBlockAndThresholds) {
   EXPECT_EQ(info.NTK, 4);
   EXPECT_EQ(info.UTK, 7);
   EXPECT_EQ(info.WordsCount, 16);  // written by saves only
-  EXPECT_EQ(Dict->NTK, 4);
-  EXPECT_EQ(Dict->UTK, 7);
+  EXPECT_EQ(Dict->NTK(), 4);
+  EXPECT_EQ(Dict->UTK(), 7);
   Dict->SetInfo(TDictInfo{"", "", "", 256 + 2, 0, 0});  // low 8 bits: 2, and 0 is refused
-  EXPECT_EQ(Dict->NTK, 2);
-  EXPECT_EQ(Dict->UTK, 7);
+  EXPECT_EQ(Dict->NTK(), 2);
+  EXPECT_EQ(Dict->UTK(), 7);
   EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{"The number must be between 1 and 10"});
 }
 

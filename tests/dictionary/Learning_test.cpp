@@ -6,9 +6,7 @@
 #include <set>
 
 #include "DictFixture.h"
-#include "dictionary/Records.h"
-#include "engine/RecordTable.h"
-#include "settings/Settings.h"
+#include "dictionary/QuestionOutcome.h"
 
 namespace {
 
@@ -16,23 +14,37 @@ class Learning : public DictTest {
  protected:
   void SetUp() override {
     DictTest::SetUp();
-    SavedAnswers = Settings.CurAnswersCount;
-    Settings.CurAnswersCount = 5;
-    Dict = std::make_unique<TSmartDict>(MakeDict("d.lxd", 30), false);
+    File = MakeDict("d.lxd", 30);
+    Dict = std::make_unique<TSmartDict>(File, false);
     Dict->SetRandom(&Random);
   }
   void TearDown() override {
-    Settings.CurAnswersCount = SavedAnswers;
     Dict->ReleaseWithoutSaving();
     Dict.reset();
     DictTest::TearDown();
   }
-  // Puts a question into a given state, as a loaded file could hold it.
+  // Puts a question into a given state, as a loaded file could hold it: the
+  // dictionary is written with it and opened again, with the thresholds it
+  // has (opening sweeps with them).
   void Set(const std::string& Question, int32_t Status, int32_t RightInRow, int32_t ShowCount = 0) {
-    int32_t p = 0;
-    ASSERT_TRUE(Dict->FindQuestion(Question, p));
-    rec::SetStatistics(Dict->Table->RecordAt(0, p), Status, RightInRow, ShowCount);
-    ASSERT_TRUE(Dict->Table->Update(0, p, dpAny));
+    std::vector<TStoredQuestion> questions = Questions(*Dict);
+    bool found = false;
+    for (TStoredQuestion& q : questions)
+      if (q.Question == Question) {
+        q.Status = Status;
+        q.RightInRow = RightInRow;
+        q.ShowCount = ShowCount;
+        found = true;
+      }
+    ASSERT_TRUE(found) << Question;
+    TParametersBox params;
+    params.WriteInteger("NTK", Dict->NTK());
+    params.WriteInteger("UTK", Dict->UTK());
+    Dict->ReleaseWithoutSaving();
+    Dict.reset();
+    WriteDictionaryFile(File, params, questions);
+    Dict = std::make_unique<TSmartDict>(File, false);
+    Dict->SetRandom(&Random);
   }
   TQuestionInfo Info(const std::string& Question) {
     TQuestionInfo q;
@@ -41,11 +53,11 @@ class Learning : public DictTest {
     Dict->GetQuestionInfo(p, q);
     return q;
   }
-  int32_t StatusAt(int32_t p) { return rec::QInt(Dict->Table->RecordAt(1, p), rec::qfStatus); }
 
   TFakePrompt Prompt;
   TStdRandom Random{12345};
-  int32_t SavedAnswers = 0;
+  int32_t Variants = 5;
+  std::string File;
   std::unique_ptr<TSmartDict> Dict;
 };
 
@@ -74,7 +86,7 @@ TEST_F(Learning, StatusTransitions) {
   ASSERT_TRUE(Dict->BeginExamination(10, 3));
   for (const TCase& c : cases) {
     Set(Q(0), c.Status, c.RightInRow, 4);
-    Dict->Totals = TExamTotals{};
+    ASSERT_TRUE(Dict->BeginExamination(10, 3));  // the totals start at 0
     if (c.Right) {
       Dict->RecordRight(Q(0));
     } else {
@@ -84,8 +96,8 @@ TEST_F(Learning, StatusTransitions) {
     EXPECT_EQ(q.Status, c.ToStatus) << c.Name;
     EXPECT_EQ(q.RightInRow, c.ToRightInRow) << c.Name;
     EXPECT_EQ(q.ShowCount, 5) << c.Name;
-    EXPECT_EQ(Dict->Totals.LearnedFromNew, c.FromNew) << c.Name;
-    EXPECT_EQ(Dict->Totals.LearnedFromLearning, c.FromLearning) << c.Name;
+    EXPECT_EQ(Dict->Totals().LearnedFromNew, c.FromNew) << c.Name;
+    EXPECT_EQ(Dict->Totals().LearnedFromLearning, c.FromLearning) << c.Name;
   }
   // A question deleted meanwhile is skipped.
   Dict->RecordRight("no such question");
@@ -118,15 +130,15 @@ TEST_F(Learning, OutcomeOfCards) {
     Set(Q(7), qsNew, 0);
     ASSERT_TRUE(Dict->BeginExamination(10, 3));
     TExamQuestion card;
-    ASSERT_TRUE(Dict->NextQuestion(card, false));
+    ASSERT_TRUE(Dict->NextQuestion(card, Variants, false));
     card.Question = Q(7);  // the card's question is what gets recorded
     card.CorrectIndex = 2;
     for (int i : c.Tried) card.Variants[static_cast<size_t>(i)].Tried = true;
     card.Variants[2].Hinted = c.Hint;
-    ASSERT_TRUE(Dict->NextQuestion(card, true)) << c.Name;
-    EXPECT_EQ(Dict->Totals.Right, c.Right) << c.Name;
-    EXPECT_EQ(Dict->Totals.Wrong, c.Wrong) << c.Name;
-    EXPECT_EQ(Dict->Totals.Hints, c.Hints) << c.Name;
+    ASSERT_TRUE(Dict->NextQuestion(card, Variants, true)) << c.Name;
+    EXPECT_EQ(Dict->Totals().Right, c.Right) << c.Name;
+    EXPECT_EQ(Dict->Totals().Wrong, c.Wrong) << c.Name;
+    EXPECT_EQ(Dict->Totals().Hints, c.Hints) << c.Name;
     EXPECT_EQ(Info(Q(7)).Status, c.Status) << c.Name;
     EXPECT_EQ(Info(Q(7)).RightInRow, c.RightInRow) << c.Name;
     EXPECT_EQ(Info(Q(7)).ShowCount, 1) << c.Name;
@@ -134,16 +146,17 @@ TEST_F(Learning, OutcomeOfCards) {
   // Variants past CurAnswersCount play no part.
   ASSERT_TRUE(Dict->BeginExamination(10, 3));
   TExamQuestion card;
-  ASSERT_TRUE(Dict->NextQuestion(card, false));
+  ASSERT_TRUE(Dict->NextQuestion(card, Variants, false));
   card.Variants[10].Tried = true;
-  Dict->NextQuestion(card, true);
-  EXPECT_EQ(Dict->Totals.Wrong, 0);
-  EXPECT_EQ(Dict->Totals.Right, 1);
+  Dict->NextQuestion(card, Variants, true);
+  EXPECT_EQ(Dict->Totals().Wrong, 0);
+  EXPECT_EQ(Dict->Totals().Right, 1);
 }
 
 TEST_F(Learning, CountersStopAtTheLargestValue) {
   // Counters as an import with statistics can leave them; the next outcome
-  // must not wrap them round.
+  // must not wrap them round. Opening a dictionary would sweep some of these
+  // states at once, so the rule is given them directly (thresholds 3).
   constexpr int32_t Max = INT32_MAX;
   struct TCase {
     const char* Name;
@@ -160,15 +173,11 @@ TEST_F(Learning, CountersStopAtTheLargestValue) {
       {"learned wrong", qsLearned, Max, Max, false, qsLearning, 0, Max},
   };
   for (const TCase& c : cases) {
-    Set(Q(7), c.Status, c.RightInRow, c.ShowCount);
-    ASSERT_TRUE(Dict->BeginExamination(10, 3));
-    TExamQuestion card;
-    ASSERT_TRUE(Dict->NextQuestion(card, false));
-    card.Question = Q(7);
-    card.CorrectIndex = 2;
-    card.Variants[c.Right ? 2 : 0].Tried = true;
-    ASSERT_TRUE(Dict->NextQuestion(card, true)) << c.Name;
-    const TQuestionInfo q = Info(Q(7));
+    TQuestionStatistics q{c.Status, c.RightInRow, c.ShowCount};
+    if (c.Right)
+      RecordRightAnswer(q, 3, 3);
+    else
+      RecordWrongAnswer(q);
     EXPECT_EQ(q.Status, c.ToStatus) << c.Name;
     EXPECT_EQ(q.RightInRow, c.ToRightInRow) << c.Name;
     EXPECT_EQ(q.ShowCount, c.ToShowCount) << c.Name;
@@ -178,51 +187,49 @@ TEST_F(Learning, CountersStopAtTheLargestValue) {
 TEST_F(Learning, DrawOrderFollowsTheLearningPeriod) {
   for (int i = 0; i < 10; ++i) Set(Q(i), qsLearning, 0);
   for (int i = 10; i < 20; ++i) Set(Q(i), qsLearned, 1);
+  // The status of each question as it is drawn; its outcome is never
+  // recorded (the card goes back naming no question), so the groups stay.
+  TExamQuestion card;
+  auto drawnStatus = [&](int Draw) {
+    card.Question = "not a question";
+    EXPECT_TRUE(Dict->NextQuestion(card, Variants, false)) << Draw;
+    return Info(card.Question).Status;
+  };
   ASSERT_TRUE(Dict->BeginExamination(30, 3));
-  for (int draw = 1; draw <= 30; ++draw) {
-    int32_t p = -1;
-    ASSERT_TRUE(Dict->DrawQuestion(p));
-    EXPECT_EQ(StatusAt(p), draw % 3 == 0 ? qsLearning : qsNew) << draw;
-  }
-  EXPECT_EQ(Dict->Drawn, 30);
+  for (int draw = 1; draw <= 30; ++draw) EXPECT_EQ(drawnStatus(draw), draw % 3 == 0 ? qsLearning : qsNew) << draw;
+  EXPECT_EQ(Dict->Drawn(), 30);
   // Without new questions the other draws come from the learned ones.
   for (int i = 20; i < 30; ++i) Set(Q(i), qsLearned, 0);
   ASSERT_TRUE(Dict->BeginExamination(12, 4));
-  for (int draw = 1; draw <= 12; ++draw) {
-    int32_t p = -1;
-    ASSERT_TRUE(Dict->DrawQuestion(p));
-    EXPECT_EQ(StatusAt(p), draw % 4 == 0 ? qsLearning : qsLearned) << draw;
-  }
+  for (int draw = 1; draw <= 12; ++draw) EXPECT_EQ(drawnStatus(draw), draw % 4 == 0 ? qsLearning : qsLearned) << draw;
   // A period of 0 never puts learning questions first.
   ASSERT_TRUE(Dict->BeginExamination(12, 0));
-  for (int draw = 1; draw <= 12; ++draw) {
-    int32_t p = -1;
-    ASSERT_TRUE(Dict->DrawQuestion(p));
-    EXPECT_EQ(StatusAt(p), qsLearned) << draw;
-  }
+  for (int draw = 1; draw <= 12; ++draw) EXPECT_EQ(drawnStatus(draw), qsLearned) << draw;
 }
 
 TEST_F(Learning, EveryQuestionOfAGroupIsDrawn) {
-  ASSERT_TRUE(Dict->BeginExamination(1000, 3));
-  std::set<int32_t> seen;
+  // Every draw prefers the learning group, which is empty: each one comes
+  // from the new questions, and over many draws every one of them comes.
+  // No outcome is recorded (the card goes back naming no question).
+  ASSERT_TRUE(Dict->BeginExamination(1000, 1));
+  std::set<std::string> seen;
+  TExamQuestion card;
   for (int i = 0; i < 600; ++i) {
-    int32_t p = -1;
-    ASSERT_TRUE(Dict->PickFromGroup(qsNew, p));
-    seen.insert(p);
+    card.Question = "not a question";
+    ASSERT_TRUE(Dict->NextQuestion(card, Variants, false)) << i;
+    ASSERT_EQ(Info(card.Question).Status, qsNew) << card.Question;
+    seen.insert(card.Question);
   }
   EXPECT_EQ(seen.size(), 30u);
-  int32_t p = -1;
-  EXPECT_FALSE(Dict->PickFromGroup(qsLearning, p));
 }
 
 TEST_F(Learning, VariantsAreDistinctAndHoldTheAnswer) {
   for (int answers : {3, 5, 16}) {
-    Settings.CurAnswersCount = answers;
     ASSERT_TRUE(Dict->BeginExamination(50, 3));
     std::set<int32_t> correctAt;
     TExamQuestion card;
     for (int k = 0; k < 50; ++k) {
-      ASSERT_TRUE(Dict->NextQuestion(card, false));
+      ASSERT_TRUE(Dict->NextQuestion(card, answers, false));
       std::set<std::string> texts;
       for (int i = 0; i < answers; ++i) texts.insert(card.Variants[static_cast<size_t>(i)].Text);
       EXPECT_EQ(texts.size(), static_cast<size_t>(answers));
@@ -239,13 +246,12 @@ TEST_F(Learning, VariantsAreDistinctAndHoldTheAnswer) {
 TEST_F(Learning, TooFewDifferentAnswersEndTheDrawing) {
   for (int i = 0; i < 30; ++i) Dict->AddOrUpdateQuestion(Q(i), i < 3 ? A(i) : "same", "");
   Prompt.Shown.clear();
-  Settings.CurAnswersCount = 4;  // four different answers exist: a100, a101, a102, same
+  // Four different answers exist: a100, a101, a102, same.
   ASSERT_TRUE(Dict->BeginExamination(20, 3));
   TExamQuestion card;
-  for (int k = 0; k < 20; ++k) ASSERT_TRUE(Dict->NextQuestion(card, false));
-  Settings.CurAnswersCount = 5;
+  for (int k = 0; k < 20; ++k) ASSERT_TRUE(Dict->NextQuestion(card, 4, false));
   ASSERT_TRUE(Dict->BeginExamination(20, 3));
-  EXPECT_FALSE(Dict->NextQuestion(card, false));
+  EXPECT_FALSE(Dict->NextQuestion(card, 5, false));
   EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{
                                 "Can't draw the answer variants: the dictionary holds fewer different answers than 5 "
                                 "variants"});
@@ -253,16 +259,16 @@ TEST_F(Learning, TooFewDifferentAnswersEndTheDrawing) {
 
 TEST_F(Learning, ExaminationLength) {
   ASSERT_TRUE(Dict->BeginExamination(30, 3));
-  EXPECT_EQ(Dict->Totals.Count, 30);
+  EXPECT_EQ(Dict->Totals().Count, 30);
   TExamQuestion card;
   for (int k = 0; k < 30; ++k) {
     EXPECT_TRUE(Dict->HasQuestionsLeft());
-    ASSERT_TRUE(Dict->NextQuestion(card, false)) << k;
+    ASSERT_TRUE(Dict->NextQuestion(card, Variants, false)) << k;
   }
-  EXPECT_EQ(Dict->Drawn, 30);
-  EXPECT_FALSE(Dict->NextQuestion(card, false));
-  EXPECT_EQ(Dict->Drawn, 31);
-  EXPECT_EQ(Dict->Totals.Drawn, 31);
+  EXPECT_EQ(Dict->Drawn(), 30);
+  EXPECT_FALSE(Dict->NextQuestion(card, Variants, false));
+  EXPECT_EQ(Dict->Drawn(), 31);
+  EXPECT_EQ(Dict->Totals().Drawn, 31);
   EXPECT_FALSE(Dict->HasQuestionsLeft());
   // Every shown question was recorded once: 30 outcomes by the 31st call.
   int32_t shown = 0;
@@ -272,19 +278,23 @@ TEST_F(Learning, ExaminationLength) {
 }
 
 TEST_F(Learning, NotUsableDictionaryStartsNoExamination) {
+  // Totals left by an examination of one question answered right.
+  ASSERT_TRUE(Dict->BeginExamination(10, 3));
+  TExamQuestion card;
+  ASSERT_TRUE(Dict->NextQuestion(card, Variants, false));
+  ASSERT_TRUE(Dict->NextQuestion(card, Variants, true));
+  ASSERT_EQ(Dict->Totals().Right, 1);
   for (int i = 0; i < 15; ++i) {
     Prompt.Answers = {dbYes};
     Dict->DeleteQuestion(Q(i));
   }
-  Dict->Totals.Right = 77;
   EXPECT_FALSE(Dict->BeginExamination(10, 3));
-  EXPECT_EQ(Dict->Totals.Right, 77);
+  EXPECT_EQ(Dict->Totals().Right, 1);
   TDictSummary s;
   s.AllQuestions = 5;
   Dict->GetSummary(s);
   EXPECT_EQ(s.AllQuestions + s.NewQuestions + s.ShowedAlready + s.LearnedAlready + s.UnlearnedYet, 0);
-  TExamQuestion card;
-  EXPECT_FALSE(Dict->NextQuestion(card, false));
+  EXPECT_FALSE(Dict->NextQuestion(card, Variants, false));
 }
 
 TEST_F(Learning, ThresholdSweeps) {
@@ -306,19 +316,21 @@ TEST_F(Learning, ThresholdSweeps) {
     EXPECT_EQ(q.Status, cases[i].ToStatus) << i;
     EXPECT_EQ(q.RightInRow, cases[i].ToRightInRow) << i;
   }
-  EXPECT_EQ(Dict->Totals.LearnedFromNew + Dict->Totals.LearnedFromLearning, 0);
-  EXPECT_EQ(Dict->NTK, 2);
-  EXPECT_EQ(Dict->UTK, 3);
+  EXPECT_EQ(Dict->Totals().LearnedFromNew + Dict->Totals().LearnedFromLearning, 0);
+  EXPECT_EQ(Dict->NTK(), 2);
+  EXPECT_EQ(Dict->UTK(), 3);
   for (uint8_t bad : {0, 11, 255}) {
     Dict->SetNTK(bad);
     Dict->SetUTK(bad);
   }
-  EXPECT_EQ(Dict->NTK, 2);
-  EXPECT_EQ(Dict->UTK, 3);
+  EXPECT_EQ(Dict->NTK(), 2);
+  EXPECT_EQ(Dict->UTK(), 3);
   EXPECT_EQ(Prompt.Texts(), std::vector<std::string>(6, "The number must be between 1 and 10"));
 }
 
 TEST_F(Learning, LoadingSweepsWithTheStoredThresholds) {
+  Dict->SetNTK(10);  // so that the states below open as they are
+  Dict->SetUTK(10);
   Set(Q(0), qsNew, 4);
   Set(Q(1), qsLearning, 3);
   Set(Q(2), qsNew, 2);

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "DictFixture.h"
+#include "FailingFiles.h"
 #include "dictionary/BackgroundSave.h"
 #include "dictionary/DictFile.h"
 #include "dictionary/SafeFile.h"
@@ -52,8 +53,14 @@ class SavePoints : public DictTest {
   }
   void TearDown() override {
     TBackgroundSave::BeforeWriting = nullptr;
-    TSafeFileWriter::FailAtByte = -1;
     DictTest::TearDown();
+  }
+
+  // A dictionary's saves write through Files, which fail when told to.
+  TDictOptions FailingFiles() {
+    TDictOptions o;
+    o.Files = &Files;
+    return o;
   }
 
   // A save point, waited for and taken in.
@@ -99,6 +106,7 @@ class SavePoints : public DictTest {
   }
 
   std::string File;
+  TFailingFiles Files;
   TFakePrompt Prompt;
   TSaveWatch Watch;
 };
@@ -140,8 +148,7 @@ TEST_F(SavePoints, AFailedSaveIsToldOnceKeepsTheAnswersAndIsTriedAgain) {
     std::function<void()> Break, Mend;
     const char* Reason;
   } cases[] = {
-      {"disk full", [] { TSafeFileWriter::FailAtByte = 100; }, [] { TSafeFileWriter::FailAtByte = -1; },
-       "the disk is full"},
+      {"disk full", [&] { Files.FailAt = 100; }, [&] { Files.FailAt = -1; }, "the disk is full"},
       {"made read-only", [&] { ::chmod(File.c_str(), 0444); }, [&] { ::chmod(File.c_str(), 0644); },
        "the file or its folder is read-only"},
   };
@@ -151,7 +158,7 @@ TEST_F(SavePoints, AFailedSaveIsToldOnceKeepsTheAnswersAndIsTriedAgain) {
     File = MakeDict(std::string(c.Name) + ".lxd", 20);
     const std::string before = ReadFile(File);
     {
-      TSmartDict d(File, false);
+      TSmartDict d(File, false, FailingFiles());
       c.Break();
       d.RecordRight(Q(0));
       Save(d);
@@ -181,8 +188,8 @@ TEST_F(SavePoints, AFailedSaveIsToldOnceKeepsTheAnswersAndIsTriedAgain) {
 
 TEST_F(SavePoints, ClosingAfterFailedSavePointsShowsTheSaveError) {
   {
-    TSmartDict d(File, false);
-    TSafeFileWriter::FailAtByte = 0;
+    TSmartDict d(File, false, FailingFiles());
+    Files.FailAt = 0;
     d.RecordRight(Q(0));
     Save(d);
     Prompt.Shown.clear();
@@ -224,7 +231,7 @@ TEST_F(SavePoints, AFileReplacedByNoDictionaryStaysAndTheDictionaryIsSavedBeside
   fs::rename(Path("incoming"), File);
   Save(d);
   const std::string copy = Path("words (Lexidrill copy).lxd");
-  EXPECT_EQ(d.FileName, copy);
+  EXPECT_EQ(d.FileName(), copy);
   EXPECT_EQ(Prompt.Texts(), std::vector<std::string>{"The file \"" + File +
                                                      "\" was replaced by a file that is not a dictionary. "
                                                      "Lexidrill saved its own dictionary as \"" +

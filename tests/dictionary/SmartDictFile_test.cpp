@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "DictFixture.h"
+#include "FailingFiles.h"
 #include "dictionary/DictionaryFolder.h"
-#include "dictionary/SafeFile.h"
 #include "engine/RecordTable.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST_F(SmartDictFile, CreatedFileHoldsWordsCountAndAnEmptyTable) {
   EXPECT_EQ(box.ReadInteger("WORDSCOUNT", -1), 0);
 
   TSmartDict d(file, false);
-  ASSERT_NE(d.Table, nullptr);
+  ASSERT_TRUE(d.HasTable());
   EXPECT_EQ(d.RecordCount(), 0);
   EXPECT_FALSE(d.IsUsable());
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{LoadWarning});
@@ -77,8 +77,8 @@ TEST_F(SmartDictFile, LoadsBothLayouts) {
   TFakePrompt prompt;
   TSmartDict a(full, false);
   EXPECT_EQ(a.QuestionCount(), 20);
-  EXPECT_EQ(a.NTK, 4);
-  EXPECT_EQ(a.UTK, 5);
+  EXPECT_EQ(a.NTK(), 4);
+  EXPECT_EQ(a.UTK(), 5);
   TDictInfo info;
   a.GetInfo(info);
   EXPECT_EQ(info.Description, "desc");
@@ -90,7 +90,7 @@ TEST_F(SmartDictFile, LoadsBothLayouts) {
   b.GetInfo(info);
   EXPECT_EQ(info.Description, "");
   EXPECT_EQ(info.NTK, 3);
-  EXPECT_EQ(b.NTK, 3);
+  EXPECT_EQ(b.NTK(), 3);
   TQuestionInfo q;
   ASSERT_TRUE(b.GetQuestionInfo(19, q));
   EXPECT_EQ(q.Question, Q(19));
@@ -139,7 +139,7 @@ TEST_F(SmartDictFile, LoadFailuresAreReportedAndLeaveNoTable) {
     WriteFile(file, c.Bytes);
     TFakePrompt prompt;
     TSmartDict d(file, false);
-    EXPECT_EQ(d.Table, nullptr) << c.Name;
+    EXPECT_FALSE(d.HasTable()) << c.Name;
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: incorrect file \"" + file + "\" format"})
         << c.Name;
     TDictInfo info;
@@ -153,7 +153,7 @@ TEST_F(SmartDictFile, LoadFailuresAreReportedAndLeaveNoTable) {
   const std::string missing = Path("missing.lxd");
   {
     TSmartDict d(missing, false);
-    EXPECT_EQ(d.Table, nullptr);
+    EXPECT_FALSE(d.HasTable());
     EXPECT_EQ(d.QuestionCount(), 0);
     EXPECT_EQ(d.LastIndex(), -1);
     EXPECT_FALSE(d.SaveToFile(missing, false));
@@ -183,7 +183,7 @@ TEST_F(SmartDictFile, WhatIsNoRegularFileCannotBeOpened) {
     TFakePrompt prompt;
     {
       TSmartDict d(path, false);
-      EXPECT_EQ(d.Table, nullptr);
+      EXPECT_FALSE(d.HasTable());
     }
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary load error: can't open file \"" + path + "\""});
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.Type);
@@ -268,22 +268,21 @@ TEST_F(SmartDictFile, FailedSaveAtAnyByteLeavesTheOldFile) {
   const std::string file = MakeDict("d.lxd", 16);
   const std::string before = ReadFile(file);
   TFakePrompt prompt;
-  TSmartDict d(file, false);
+  TFailingFiles files;
+  TDictOptions options;
+  options.Files = &files;
+  TSmartDict d(file, false, options);
   d.AddOrUpdateQuestion("another question", "another answer", "");
   prompt.Shown.clear();
-  std::string after;
-  {
-    TMemoryStream expected;
-    d.Params.WriteInteger("WORDSCOUNT", d.RecordCount());
-    d.Params.WriteTo(expected);
-    d.Table->SetPacked(true);
-    d.Table->Save(expected);
-    after = BytesOf(expected);
-  }
+  // What a whole save writes, as written elsewhere.
+  const std::string elsewhere = Path("elsewhere.lxd");
+  ASSERT_TRUE(d.SaveToFile(elsewhere, false));
+  const std::string after = ReadFile(elsewhere);
+  std::filesystem::remove(elsewhere);
   for (int64_t n = 0; n < static_cast<int64_t>(after.size()); ++n) {
-    TSafeFileWriter::FailAtByte = n;
+    files.FailAt = n;
     EXPECT_FALSE(d.SaveToFile(file, false)) << n;
-    TSafeFileWriter::FailAtByte = -1;
+    files.FailAt = -1;
     ASSERT_EQ(ReadFile(file), before) << n;
     ASSERT_EQ(prompt.Texts(), std::vector<std::string>{"Dictionary save error: can't create file \"" + file + "\""});
     prompt.Shown.clear();
@@ -300,13 +299,13 @@ TEST_F(SmartDictFile, SaveThatCannotCreateReleasesOnRequest) {
   TSmartDict d(file, false);
   const std::string unwritable = Path("no/such/folder/d.lxd");
   EXPECT_FALSE(d.SaveToFile(unwritable, false));
-  EXPECT_NE(d.Table, nullptr);
+  EXPECT_TRUE(d.HasTable());
   // A folder in the way of the rename fails too, and leaves the folder.
   std::filesystem::create_directory(Path("adir"));
   EXPECT_FALSE(d.SaveToFile(Path("adir"), false));
   EXPECT_TRUE(std::filesystem::is_directory(Path("adir")));
   EXPECT_FALSE(d.SaveToFile(unwritable, true));
-  EXPECT_EQ(d.Table, nullptr);
+  EXPECT_FALSE(d.HasTable());
   EXPECT_EQ(prompt.Texts(),
             (std::vector<std::string>{"Dictionary save error: can't create file \"" + unwritable + "\"",
                                       "Dictionary save error: can't create file \"" + Path("adir") + "\"",

@@ -51,7 +51,7 @@ class DictOptTest : public DictTest {
     DictTest::SetUp();
     ResetSettings();
     Dict = std::make_unique<TSmartDict>(MakeDict("d.lxd", 20), false);
-    Settings.StartUpDict = Dict->FileName;
+    Settings.StartUpDict = Dict->FileName();
     SetInfo("Birds of the coast", "Ann", "first\nsecond", 4, 6);
     Prompts.Shown.clear();
   }
@@ -114,7 +114,7 @@ TEST_F(DictOptTest, OpeningAndClosingWithoutChangesAsksNothingAndChangesNothing)
   const TSettings before = Settings;
   auto d = Open();
   EXPECT_EQ(d->windowTitle(), "Dictionary Options");
-  EXPECT_EQ(Find<QLineEdit>(*d, "edStartUpDict")->text().toStdString(), Dict->FileName);
+  EXPECT_EQ(Find<QLineEdit>(*d, "edStartUpDict")->text().toStdString(), Dict->FileName());
   EXPECT_TRUE(Find<QLineEdit>(*d, "edStartUpDict")->isReadOnly());
   EXPECT_EQ(Find<QPlainTextEdit>(*d, "MemoDescription")->toPlainText(), "Birds of the coast");
   EXPECT_EQ(Find<QLineEdit>(*d, "edAuthor")->text().toStdString(), "Ann");
@@ -137,7 +137,7 @@ TEST_F(DictOptTest, OpeningAndClosingWithoutChangesAsksNothingAndChangesNothing)
   EXPECT_EQ(after.Author, "Ann");
   EXPECT_EQ(after.NTK, 4);
   EXPECT_EQ(after.UTK, 6);
-  EXPECT_EQ(Dict->UTK, 6);
+  EXPECT_EQ(Dict->UTK(), 6);
   EXPECT_EQ(Settings.ExportFName, before.ExportFName);
   EXPECT_EQ(Settings.ExportStat, before.ExportStat);
   EXPECT_EQ(Settings.ExportBack, before.ExportBack);
@@ -161,8 +161,8 @@ TEST_F(DictOptTest, ThresholdWritesBothLearnedCounts) {
   EXPECT_EQ(Info().NTK, 5);
   EXPECT_EQ(Info().UTK, 5);
   // The dictionary learns by the new threshold at once.
-  EXPECT_EQ(Dict->NTK, 5);
-  EXPECT_EQ(Dict->UTK, 5);
+  EXPECT_EQ(Dict->NTK(), 5);
+  EXPECT_EQ(Dict->UTK(), 5);
   d->reject();
   EXPECT_TRUE(Prompts.Shown.empty());
 }

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QMenu>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -21,6 +24,7 @@
 #include "dictionary/ExamTotals.h"
 #include "dictionary/ProgressProcs.h"
 #include "dictionary/SmartDict.h"
+#include "exam/ExamSession.h"
 #include "settings/FileDialogs.h"
 #include "tests/support/FakePrompt.h"
 #include "ui/FormMain.h"
@@ -138,19 +142,56 @@ class FormMainTest : public ::testing::Test {
 
   // Runs the blink effect to its end, step by step as the timer would.
   void FinishEffect() {
-    for (int guard = 0; Window->Busy() && guard < 1000; ++guard) Window->TimerMakingEffectsTimer();
-    ASSERT_FALSE(Window->Busy());
+    for (int guard = 0; Busy() && guard < 1000; ++guard) Window->TimerMakingEffectsTimer();
+    ASSERT_FALSE(Busy());
   }
 
-  int Correct() const { return Window->Card().CorrectIndex; }
+  // The examination the window runs.
+  const TExamSession& Exam() const { return *Window->Session(); }
+  // An outcome is being shown (the blink runs): choices and hints are dropped.
+  bool Busy() const { return Window->Session() && Window->Session()->Busy(); }
+
+  // The window's controls, by the names its designer gives them.
+  template <class T = TPanel>
+  T* Control(const QString& Name) const {
+    T* c = Window->findChild<T*>(Name);
+    EXPECT_NE(c, nullptr) << Name.toStdString();
+    return c;
+  }
+  TPanel* AnswerPanel(int Index) const { return Control(QString("pnAnswer%1").arg(Index)); }
+  int AnswerPanelCount() const {
+    return static_cast<int>(AnswersFrame()->findChildren<TPanel*>(QString(), Qt::FindDirectChildrenOnly).size());
+  }
+  TPanel* QuestionPanel() const { return Control("pQ"); }
+  TPanel* StatusPanel(int Index) const { return Control(QString("spn%1").arg(Index)); }
+  QFrame* AnswersFrame() const { return Control<QFrame>("pnAnswers"); }
+  QFrame* QuestionFrame() const { return Control<QFrame>("pnQuestion"); }
+  QMenu* ContextMenu() const { return Control<QMenu>("PopupMenu1"); }
+  // A command of the window's menus (or one of its invisible key items).
+  void Trigger(const char* Action) {
+    auto* a = Window->findChild<QAction*>(Action);
+    ASSERT_NE(a, nullptr) << Action;
+    a->trigger();
+  }
+  // "Change Dictonary" with File chosen in the chooser.
+  void ChangeTo(const std::string& File) {
+    SetChooseDictionaryFile([File](TFileDialog& D) {
+      D.FileName = File;
+      return true;
+    });
+    Trigger("mnNewDict");
+    SetChooseDictionaryFile(nullptr);
+  }
+
+  int Correct() const { return Exam().Card().CorrectIndex; }
   int Wrong(int Nth = 0) const {
-    for (int i = 0; i < Window->AnswerPanelCount(); ++i)
+    for (int i = 0; i < AnswerPanelCount(); ++i)
       if (i != Correct() && Nth-- == 0) return i;
     return -1;
   }
-  void Click(int Variant) { QTest::mouseClick(Window->AnswerPanel(Variant), Qt::LeftButton); }
-  void ClickQuestion() { QTest::mouseClick(Window->QuestionPanel(), Qt::LeftButton); }
-  QString StatusText(int Panel) const { return Window->StatusPanel(Panel)->text(); }
+  void Click(int Variant) { QTest::mouseClick(AnswerPanel(Variant), Qt::LeftButton); }
+  void ClickQuestion() { QTest::mouseClick(QuestionPanel(), Qt::LeftButton); }
+  QString StatusText(int Panel) const { return StatusPanel(Panel)->text(); }
   bool Shown() const { return Window->isVisible() && !Window->isMinimized(); }
   int Played(int Event) const {
     const std::string file = "lexidrillsnd" + std::to_string(Event) + ".wav";

@@ -36,7 +36,7 @@ class FormMainSavePoints : public FormMainTest {
     int n = 0;
     {
       TFakePrompt quiet;
-      TSmartDict d(Window->Dict()->FileName, false);
+      TSmartDict d(Window->Dict()->FileName(), false);
       n = ShowCounts(d);
       d.ReleaseWithoutSaving();
     }
@@ -59,7 +59,7 @@ TEST_F(FormMainSavePoints, EachMomentWritesWhatChanged) {
     std::function<void(TFormMain&)> Moment;
     int Shows;  // in the file afterwards
   } cases[] = {
-      {"Esc hides the window to the tray", [](TFormMain& w) { w.Test1Click(); }, 1},
+      {"Esc hides the window to the tray", [&](TFormMain&) { Trigger("Test1"); }, 1},
       {"minimised", [](TFormMain& w) { w.showMinimized(); }, 1},
       {"a unit pause",
        [&](TFormMain& w) {
@@ -70,12 +70,12 @@ TEST_F(FormMainSavePoints, EachMomentWritesWhatChanged) {
          EXPECT_TRUE(w.Tray().PauseRunning());
        },
        1},
-      {"the question editor changed the dictionary", [](TFormMain& w) { w.mnNewItemClick(); }, 1},
-      {"the dictionary options changed the dictionary", [](TFormMain& w) { w.mnDictionaryOptionsClick(); }, 1},
+      {"the question editor changed the dictionary", [&](TFormMain&) { Trigger("mnNewItem"); }, 1},
+      {"the dictionary options changed the dictionary", [&](TFormMain&) { Trigger("mnDictionaryOptions"); }, 1},
       {"the configuration dialog",
        [&](TFormMain& w) {
          DuringOptions = [&] { DuringDictDialog(*w.Dict()); };
-         w.mnOptionsClick();
+         Trigger("mnOptions");
          DuringOptions = nullptr;
        },
        1},

@@ -48,8 +48,8 @@ TEST_F(FormMainUnits, AUnitHidesTheWindowAndStartsThePauseWithoutANewQuestion) {
   EXPECT_TRUE(w.Tray().PauseRunning());
   ASSERT_EQ(Timer->Starts.size(), 1u);
   EXPECT_EQ(Timer->Starts[0], 40000);
-  EXPECT_EQ(w.Counters().Questions, 6);  // the answered question stays
-  EXPECT_EQ(w.UnitCount(), 0);
+  EXPECT_EQ(Exam().Counters().Questions, 6);  // the answered question stays
+  EXPECT_EQ(Exam().UnitCount(), 0);
   EXPECT_EQ(Played(seProgramPopup), 0);
 }
 
@@ -63,20 +63,20 @@ class FormMainPauseEnd : public FormMainUnits, public ::testing::WithParamInterf
 TEST_P(FormMainPauseEnd, EndsThePauseOnceWithOneNextQuestion) {
   TFormMain& w = MakeShown();
   CompleteAUnit();
-  const std::string answered = w.Card().Question;
+  const std::string answered = Exam().Card().Question;
   ASSERT_TRUE(w.Tray().PauseRunning());
   GetParam().End(*this);
   EXPECT_FALSE(w.Tray().PauseRunning());
   EXPECT_FALSE(Timer->Running);
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(w.Counters().Questions, 7);
+  EXPECT_EQ(Exam().Counters().Questions, 7);
   EXPECT_EQ(Played(seProgramPopup), 1);
   // Every other way in finds no pause: no second question.
   Timer->Fire();
   Tray->LeftPress();
   Key->Press();
   w.Tray().Activate();
-  EXPECT_EQ(w.Counters().Questions, 7);
+  EXPECT_EQ(Exam().Counters().Questions, 7);
   EXPECT_TRUE(Results.empty());
 }
 
@@ -92,12 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormMainUnits, OutsideAPauseATrayClickOnlyBringsTheWindowForward) {
   TFormMain& w = MakeShown();
   Right();
-  w.Test1Click();  // Esc: to the tray, no pause
+  Trigger("Test1");  // Esc: to the tray, no pause
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(w.Tray().PauseRunning());
   Tray->LeftPress();
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(w.Counters().Questions, 2);
+  EXPECT_EQ(Exam().Counters().Questions, 2);
   EXPECT_EQ(Played(seProgramPopup), 1);
 }
 
@@ -110,8 +110,8 @@ TEST_F(FormMainUnits, TheLastQuestionCompletingAUnitShowsTheResultsBeforeTheWind
   Timer->Fire();
   for (int q = 6; q <= 8; ++q) Right();
   WrongThenRight();
-  EXPECT_EQ(w.Counters().Questions, 10);
-  EXPECT_EQ(w.UnitCount(), 4);
+  EXPECT_EQ(Exam().Counters().Questions, 10);
+  EXPECT_EQ(Exam().UnitCount(), 4);
   Right();
   EXPECT_TRUE(w.Tray().PauseRunning());
   EXPECT_TRUE(Results.empty());
@@ -120,37 +120,37 @@ TEST_F(FormMainUnits, TheLastQuestionCompletingAUnitShowsTheResultsBeforeTheWind
   EXPECT_FALSE(VisibleAtResults[0]);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Results[0].Count, 10);
-  EXPECT_EQ(w.Counters().Questions, 1);
-  EXPECT_EQ(w.Counters().Left, 10);
+  EXPECT_EQ(Exam().Counters().Questions, 1);
+  EXPECT_EQ(Exam().Counters().Left, 10);
 }
 
 TEST_F(FormMainUnits, ARightAnswerWithAttemptsAtTheExaminationLengthNeitherCountsNorPauses) {
   Settings.IntervalQCount = 10;
   TFormMain& w = MakeShown();
   for (int q = 1; q <= 9; ++q) Right();
-  EXPECT_EQ(w.UnitCount(), 9);
+  EXPECT_EQ(Exam().UnitCount(), 9);
   Right();  // the tenth answer is the tenth attempt
   EXPECT_FALSE(w.Tray().PauseRunning());
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(w.UnitCount(), 9);
+  EXPECT_EQ(Exam().UnitCount(), 9);
   ASSERT_EQ(Results.size(), 1u);
-  EXPECT_EQ(w.Counters().Questions, 1);
+  EXPECT_EQ(Exam().Counters().Questions, 1);
   Right();  // the next examination's first answer completes the unit
   EXPECT_TRUE(w.Tray().PauseRunning());
 }
 
 TEST_F(FormMainUnits, UnitsRunAcrossExaminationsUntilTheConfigurationResetsThem) {
   Settings.IntervalQCount = 20;
-  TFormMain& w = MakeShown();
+  MakeShown();
   Click(Wrong(0));  // so that no answer meets Attempts = MaxQCount
   FinishEffect();
   for (int q = 1; q <= 10; ++q) Right();
   EXPECT_EQ(Results.size(), 1u);
-  EXPECT_EQ(w.UnitCount(), 9);  // the ninth right answer was the tenth attempt
+  EXPECT_EQ(Exam().UnitCount(), 9);  // the ninth right answer was the tenth attempt
   Right();
-  EXPECT_EQ(w.UnitCount(), 10);
-  w.mnOptionsClick();
-  EXPECT_EQ(w.UnitCount(), 0);
+  EXPECT_EQ(Exam().UnitCount(), 10);
+  Trigger("mnOptions");
+  EXPECT_EQ(Exam().UnitCount(), 0);
 }
 
 TEST_F(FormMainUnits, ThePauseOfZeroNeverEndsByItself) {
@@ -161,7 +161,7 @@ TEST_F(FormMainUnits, ThePauseOfZeroNeverEndsByItself) {
   EXPECT_TRUE(Timer->Starts.empty());
   Key->Press();
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(w.Counters().Questions, 7);
+  EXPECT_EQ(Exam().Counters().Questions, 7);
 }
 
 TEST_F(FormMainUnits, TheHotKeyFollowsTheConfigurationAndTheEnd) {
@@ -170,7 +170,7 @@ TEST_F(FormMainUnits, TheHotKeyFollowsTheConfigurationAndTheEnd) {
   EXPECT_EQ(Key->Calls[Key->Calls.size() - 2], "unregister");
   EXPECT_EQ(Key->Calls.back(), "register 3 90");
   DuringOptions = [] { Settings.HotKeyEnabled = false; };
-  w.mnOptionsClick();
+  Trigger("mnOptions");
   EXPECT_EQ(Key->Calls.back(), "unregister");
   EXPECT_FALSE(Key->IsRegistered());
   DuringOptions = [] {
@@ -178,7 +178,7 @@ TEST_F(FormMainUnits, TheHotKeyFollowsTheConfigurationAndTheEnd) {
     Settings.HotKeyModifiers = 6;
     Settings.HotKeyVirtualKey = 'L';
   };
-  w.mnOptionsClick();
+  Trigger("mnOptions");
   EXPECT_EQ(Key->Calls.back(), "register 6 76");
   w.FormDestroy();
   EXPECT_EQ(Key->Calls.back(), "unregister");
@@ -199,7 +199,7 @@ TEST_F(FormMainUnits, WithoutATrayTheUnitMinimisesInsteadOfHiding) {
   EXPECT_TRUE(w.isMinimized());
   Timer->Fire();
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(w.Counters().Questions, 7);
+  EXPECT_EQ(Exam().Counters().Questions, 7);
 }
 
 }  // namespace

@@ -37,14 +37,15 @@ TEST_F(X11FormMain, TheCallUpKeyEndsAUnitPauseWithTheNextQuestion) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ASSERT_TRUE(w.Tray().HotKey().IsRegistered());
   for (int q = 0; q < 2; ++q) {
-    w.AnswerChosen(Correct());
+    Click(Correct());
     FinishEffect();
   }
   ASSERT_TRUE(w.Tray().PauseRunning());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible() || w.isMinimized(); }, 2000));
-  EXPECT_EQ(w.Counters().Questions, 2);
+  EXPECT_EQ(Exam().Counters().Questions, 2);
   ASSERT_TRUE(XDoTool({"key", "ctrl+alt+z"}));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !w.isMinimized() && w.Counters().Questions == 3; }, 5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return w.isVisible() && !w.isMinimized() && Exam().Counters().Questions == 3; }, 5000));
   EXPECT_FALSE(w.Tray().PauseRunning());
   EXPECT_EQ(Played(seProgramPopup), 1);
   w.FormDestroy();
@@ -60,7 +61,7 @@ TEST_F(X11FormMain, ASizeGivenByTheWindowManagerSnapsToTheNearestStep) {
   ASSERT_TRUE(XDoTool({"windowsize", Id(w), QString::number(w.width() + 30), QString::number(wanted)}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return Settings.CurSizeY == 5; }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.height() == HeightAtStep(h, 2, 5, 5); }, 5000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w.AnswersFrame()->height() == AnswerPanelHeight(5) * 5 + 4; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return AnswersFrame()->height() == AnswerPanelHeight(5) * 5 + 4; }, 5000));
   EXPECT_EQ(Settings.CurSizeX, w.width());
 }
 

@@ -28,11 +28,11 @@ TEST_F(FormMainTest, StartOpensTheDictionaryWithAFirstQuestion) {
   EXPECT_TRUE(w.Dict()->IsUsable());
   EXPECT_EQ(w.objectName(), "fmMain");
   EXPECT_EQ(w.windowTitle(), "Lexidrill");
-  EXPECT_EQ(w.AnswerPanelCount(), 5);
-  EXPECT_FALSE(w.Card().Question.empty());
-  EXPECT_EQ(w.QuestionPanel()->text().toStdString(), w.Card().Question);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.AnswerPanel(i)->text().toStdString(), w.Card().Variants[i].Text);
-  EXPECT_EQ(w.Card().Variants[static_cast<size_t>(Correct())].Text[0], 'a');
+  EXPECT_EQ(AnswerPanelCount(), 5);
+  EXPECT_FALSE(Exam().Card().Question.empty());
+  EXPECT_EQ(QuestionPanel()->text().toStdString(), Exam().Card().Question);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(AnswerPanel(i)->text().toStdString(), Exam().Card().Variants[i].Text);
+  EXPECT_EQ(Exam().Card().Variants[static_cast<size_t>(Correct())].Text[0], 'a');
   EXPECT_EQ(Played(seHello), 1);
   EXPECT_EQ(Tray->Adds, 1);
   EXPECT_EQ(Tray->Tip, "Lexidrill. Question 1 of 10");
@@ -65,10 +65,10 @@ TEST_F(FormMainTest, ExaminationOfTenByClicksAndKeysCountsAndEndsWithTheResults)
   // 3..10: Space and Enter on the focused panel.
   for (int q = 3; q <= 10; ++q) {
     SCOPED_TRACE(q);
-    w.AnswerPanel(Correct())->setFocus();
-    ASSERT_TRUE(w.AnswerPanel(Correct())->hasFocus());
+    AnswerPanel(Correct())->setFocus();
+    ASSERT_TRUE(AnswerPanel(Correct())->hasFocus());
     QTest::keyClick(&w, q % 2 ? Qt::Key_Space : Qt::Key_Return);
-    ASSERT_TRUE(w.Busy());
+    ASSERT_TRUE(Busy());
     EXPECT_TRUE(Results.empty());
     FinishEffect();
   }
@@ -91,25 +91,25 @@ TEST_F(FormMainTest, AWrongPanelIsDisabledKeepsItsLookAndPassesTheFocusOn) {
   Settings.CurAIBGColor = 0x0000FF;     // red
   Settings.CurAIFont.Color = 0xFF0000;  // blue
   Settings.CurAHLBGColor = 0x00FF00;    // green
-  TFormMain& w = MakeShown();
-  const int n = w.AnswerPanelCount();
+  MakeShown();
+  const int n = AnswerPanelCount();
   // The last variant when it is wrong: the focus wraps to the first one.
   const int wrong = Correct() == n - 1 ? n - 2 : n - 1;
-  TPanel* p = w.AnswerPanel(wrong);
+  TPanel* p = AnswerPanel(wrong);
   p->setFocus();
   Click(wrong);
   EXPECT_FALSE(p->isEnabled());
   EXPECT_EQ(p->OuterBevel(), TPanel::obLowered);
   const int expected = wrong == n - 1 ? 0 : n - 1;
-  EXPECT_TRUE(w.AnswerPanel(expected)->hasFocus());
+  EXPECT_TRUE(AnswerPanel(expected)->hasFocus());
   FinishEffect();
   EXPECT_EQ(p->Background(), WinColor(Settings.CurAIBGColor));
   // Mouse and focus passing over it change nothing, and a second click counts nothing.
   QTest::mouseMove(p);
-  w.AnswerPanel(expected)->clearFocus();
+  AnswerPanel(expected)->clearFocus();
   Click(wrong);
-  EXPECT_FALSE(w.Busy());
-  EXPECT_EQ(w.Counters().Attempts, 1);
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(Exam().Counters().Attempts, 1);
   EXPECT_EQ(p->Background(), WinColor(Settings.CurAIBGColor));
   // Drawn as it is, not greyed: red background and blue text.
   const QImage image = p->grab().toImage();
@@ -125,9 +125,9 @@ TEST_F(FormMainTest, AWrongPanelIsDisabledKeepsItsLookAndPassesTheFocusOn) {
 
 TEST_F(FormMainTest, AFocusedVariantIsHighlightedWithTheSelectionSound) {
   Settings.Sounds[seAnswerSelection].Enabled = true;
-  TFormMain& w = MakeShown();
-  TPanel* a = w.AnswerPanel(1);
-  TPanel* b = w.AnswerPanel(2);
+  MakeShown();
+  TPanel* a = AnswerPanel(1);
+  TPanel* b = AnswerPanel(2);
   const int before = Played(seAnswerSelection);
   QTest::mouseMove(a);  // the mouse gives the focus
   ASSERT_TRUE(a->hasFocus());
@@ -149,25 +149,25 @@ TEST_F(FormMainTest, ChoicesAndHintsDuringAnEffectAreDropped) {
   Settings.EftIncorrACount = 2;
   TFormMain& w = MakeShown();
   Click(Wrong(0));
-  ASSERT_TRUE(w.Busy());
+  ASSERT_TRUE(Busy());
   EXPECT_EQ(w.EffectSteps(), 3);  // four steps, the first one taken at once
-  EXPECT_EQ(w.QuestionPanel()->Background(), WinColor(Settings.CurEWABColor));
+  EXPECT_EQ(QuestionPanel()->Background(), WinColor(Settings.CurEWABColor));
   Click(Correct());
   Click(Wrong(1));
   ClickQuestion();
-  EXPECT_EQ(w.Counters().Attempts, 1);
-  EXPECT_EQ(w.Counters().Hints, 0);
-  EXPECT_EQ(w.Counters().Left, 10);
+  EXPECT_EQ(Exam().Counters().Attempts, 1);
+  EXPECT_EQ(Exam().Counters().Hints, 0);
+  EXPECT_EQ(Exam().Counters().Left, 10);
   w.TimerMakingEffectsTimer();  // off
-  EXPECT_EQ(w.QuestionPanel()->Background(), WinColor(Settings.CurQBGColor));
+  EXPECT_EQ(QuestionPanel()->Background(), WinColor(Settings.CurQBGColor));
   w.TimerMakingEffectsTimer();  // on
   w.TimerMakingEffectsTimer();  // off
-  EXPECT_TRUE(w.Busy());
+  EXPECT_TRUE(Busy());
   w.TimerMakingEffectsTimer();  // finished
-  EXPECT_FALSE(w.Busy());
-  EXPECT_EQ(w.Counters().Questions, 1);
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(Exam().Counters().Questions, 1);
   Click(Correct());
-  EXPECT_EQ(w.Counters().Left, 9);
+  EXPECT_EQ(Exam().Counters().Left, 9);
 }
 
 struct TBlinkCase {
@@ -201,20 +201,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormMainBlink,
 TEST_F(FormMainTest, PanelsFitTheSizeStepExactly) {
   Settings.CurAnswersCount = 7;
   TFormMain& w = MakeShown();
-  EXPECT_EQ(w.QuestionFrame()->height(), QuestionPanelHeight(2));
-  EXPECT_EQ(w.AnswersFrame()->height(), AnswerPanelHeight(2) * 7 + 4);
+  EXPECT_EQ(QuestionFrame()->height(), QuestionPanelHeight(2));
+  EXPECT_EQ(AnswersFrame()->height(), AnswerPanelHeight(2) * 7 + 4);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(w.AnswerPanel(i)->geometry(),
-              QRect(2, AnswerPanelHeight(2) * i + 2, w.AnswersFrame()->width() - 4, AnswerPanelHeight(2)));
+    EXPECT_EQ(AnswerPanel(i)->geometry(),
+              QRect(2, AnswerPanelHeight(2) * i + 2, AnswersFrame()->width() - 4, AnswerPanelHeight(2)));
   }
   EXPECT_EQ(w.width(), 600);
   // The status panels side by side, the last one filling the rest.
   int x = 0;
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(w.StatusPanel(i)->x(), x) << i;
-    x += w.StatusPanel(i)->width();
+    EXPECT_EQ(StatusPanel(i)->x(), x) << i;
+    x += StatusPanel(i)->width();
   }
-  EXPECT_EQ(w.StatusPanel(0)->width(), (600 - 8) / 4);
+  EXPECT_EQ(StatusPanel(0)->width(), (600 - 8) / 4);
   EXPECT_EQ(x, w.width());
 }
 
@@ -230,22 +230,22 @@ TEST_F(FormMainTest, SizeKeysAndUserResizesGoThroughTheSizeRule) {
   QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(Settings.CurSizeY, 3);
   EXPECT_EQ(w.height(), HeightAtStep(h, 2, 3, 5));
-  EXPECT_EQ(w.AnswerPanel(4)->geometry().top(), AnswerPanelHeight(3) * 4 + 2);
-  EXPECT_EQ(w.QuestionFrame()->height(), QuestionPanelHeight(3));
+  EXPECT_EQ(AnswerPanel(4)->geometry().top(), AnswerPanelHeight(3) * 4 + 2);
+  EXPECT_EQ(QuestionFrame()->height(), QuestionPanelHeight(3));
   // Dragged far taller: the nearest step.
   w.resize(w.width(), HeightAtStep(h, 2, 6, 5) + 3);
   w.ApplyUserResize();
   EXPECT_EQ(Settings.CurSizeY, 6);
   EXPECT_EQ(w.height(), HeightAtStep(h, 2, 6, 5));
   QApplication::processEvents();
-  EXPECT_EQ(w.AnswersFrame()->height(), AnswerPanelHeight(6) * 5 + 4);
+  EXPECT_EQ(AnswersFrame()->height(), AnswerPanelHeight(6) * 5 + 4);
   // Ctrl+Up back down one step; Ctrl+Left narrower down to the floor.
   QTest::keyClick(&w, Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(Settings.CurSizeY, 5);
   w.RequestSize(100, w.height());
   EXPECT_EQ(w.width(), MinFormWidth);
   EXPECT_EQ(Settings.CurSizeX, MinFormWidth);
-  EXPECT_EQ(w.StatusPanel(0)->width(), 57);
+  EXPECT_EQ(StatusPanel(0)->width(), 57);
   QTest::keyClick(&w, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(w.width(), MinFormWidth + 8);
 }
@@ -275,10 +275,10 @@ TEST_F(FormMainTest, NarrowStatusPanelsShortenTheirTexts) {
   Click(Wrong(0));
   FinishEffect();
   for (int i = 0; i < 4; ++i) {
-    TPanel* s = w.StatusPanel(i);
+    TPanel* s = StatusPanel(i);
     const QString text = s->text();
     SCOPED_TRACE(text.toStdString());
-    EXPECT_TRUE(text.endsWith(QString::number(w.Counters().Value(TCounterKind(i)))));
+    EXPECT_TRUE(text.endsWith(QString::number(Exam().Counters().Value(TCounterKind(i)))));
     EXPECT_LE(s->fontMetrics().horizontalAdvance(text) + 4, s->width());
   }
   EXPECT_NE(StatusText(1), "Questions 1");
@@ -293,14 +293,14 @@ TEST_F(FormMainTest, StatusTextsFitTheRoomTheirPanelsDrawIn) {
   TFormMain& w = MakeShown();
   // "Questions 10" and "Left 11", at every width a user can give the window.
   for (int q = 1; q < 10; ++q) {
-    w.AnswerChosen(Correct());
+    Click(Correct());
     FinishEffect();
   }
-  ASSERT_EQ(w.Counters().Questions, 10);
+  ASSERT_EQ(Exam().Counters().Questions, 10);
   for (int width = MinFormWidth; width <= 420; ++width) {
     w.RequestSize(width, w.height());
     for (int i = 0; i < 4; ++i) {
-      TPanel* s = w.StatusPanel(i);
+      TPanel* s = StatusPanel(i);
       SCOPED_TRACE(std::to_string(width) + " " + s->text().toStdString());
       EXPECT_LE(s->fontMetrics().horizontalAdvance(s->text()), s->TextRoom());
     }
@@ -315,13 +315,13 @@ TEST_F(FormMainTest, NewExaminationHighlightsThePanelThatHasTheFocus) {
   };
   for (size_t way = 0; way < std::size(ways); ++way) {
     SCOPED_TRACE(way);
-    w.AnswerPanel(3)->setFocus();
-    ASSERT_EQ(w.AnswerPanel(3)->Background(), WinColor(Settings.CurAHLBGColor));
+    AnswerPanel(3)->setFocus();
+    ASSERT_EQ(AnswerPanel(3)->Background(), WinColor(Settings.CurAHLBGColor));
     ways[way]();
-    ASSERT_EQ(w.Counters().Questions, 1);
-    EXPECT_TRUE(w.AnswerPanel(3)->hasFocus());
-    EXPECT_EQ(w.AnswerPanel(3)->Background(), WinColor(Settings.CurAHLBGColor));
-    EXPECT_EQ(w.AnswerPanel(3)->font(), QFontOf(Settings.CurAHLFont));
+    ASSERT_EQ(Exam().Counters().Questions, 1);
+    EXPECT_TRUE(AnswerPanel(3)->hasFocus());
+    EXPECT_EQ(AnswerPanel(3)->Background(), WinColor(Settings.CurAHLBGColor));
+    EXPECT_EQ(AnswerPanel(3)->font(), QFontOf(Settings.CurAHLFont));
   }
 }
 
@@ -378,12 +378,12 @@ TEST_F(FormMainTest, TheWindowTakesItsStoredPlaceWhenThatIsOnAScreen) {
 
 TEST_F(FormMainTest, ClosingDuringAnEffectKeepsTheDictionary) {
   TFormMain& w = MakeShown();
-  const std::string first = w.Card().Question;
+  const std::string first = Exam().Card().Question;
   Click(Correct());
   FinishEffect();
   Click(Wrong(0));
-  ASSERT_TRUE(w.Busy());
-  w.mnQuitClick();
+  ASSERT_TRUE(Busy());
+  Trigger("mnQuit");
   EXPECT_EQ(Quits, 1);
   w.FormDestroy();
   EXPECT_EQ(w.Dict(), nullptr);
@@ -405,7 +405,7 @@ TEST_F(FormMainTest, ClosingDuringAnEffectKeepsTheDictionary) {
 TEST_F(FormMainTest, ClosingWhileTheResultsAreOpenKeepsTheDictionaryAndThePosition) {
   TFormMain& w = MakeShown();
   w.move(40, 50);
-  DuringResults = [this] { Window->mnQuitClick(); };
+  DuringResults = [this] { Trigger("mnQuit"); };
   for (int q = 1; q <= 10; ++q) {
     Click(Correct());
     FinishEffect();
@@ -425,7 +425,7 @@ TEST_F(FormMainTest, CreatingADictionaryAddsTheExtensionAndRefusesTheOpenOne) {
   TFormMain& w = Make();
   Files->Answer = (Dir / "fresh").string();
   Prompts.Answers = {dbCancel};
-  w.mnCreateDictClick();
+  Trigger("mnCreateDict");
   EXPECT_TRUE(std::filesystem::exists(Dir / "fresh.lxd"));
   ASSERT_FALSE(Prompts.Shown.empty());
   EXPECT_EQ(Prompts.Shown.back().Text, "Dictionary successfully created in file \"" + (Dir / "fresh.lxd").string() +
@@ -435,16 +435,16 @@ TEST_F(FormMainTest, CreatingADictionaryAddsTheExtensionAndRefusesTheOpenOne) {
   // A name with an extension is taken as it is; OK opens the new dictionary.
   Files->Answer = (Dir / "fresh2.dat").string();
   Prompts.Answers = {dbOk};
-  w.mnCreateDictClick();
+  Trigger("mnCreateDict");
   EXPECT_TRUE(std::filesystem::exists(Dir / "fresh2.dat"));
-  EXPECT_EQ(w.Dict()->FileName, (Dir / "fresh2.dat").string());
+  EXPECT_EQ(w.Dict()->FileName(), (Dir / "fresh2.dat").string());
   EXPECT_EQ(Settings.StartUpDict, (Dir / "fresh2.dat").string());
-  w.ChangeDictionary(DictFile);
+  ChangeTo(DictFile);
 
   std::string upper = DictFile;
   upper.replace(upper.size() - 9, 5, "WORDS");
   Files->Answer = upper;
-  w.mnCreateDictClick();
+  Trigger("mnCreateDict");
   EXPECT_EQ(Prompts.Shown.back().Text, "Can't overwrite active dictionary");
   EXPECT_EQ(Prompts.Shown.back().Kind, dkError);
   TSmartDict still(DictFile, false);
@@ -459,12 +459,12 @@ TEST_F(FormMainTest, ChangingTheDictionaryStartsANewExaminationOnIt) {
     return true;
   });
   Click(Wrong(0));
-  w.mnNewDictClick();
-  EXPECT_FALSE(w.Busy());
-  EXPECT_EQ(w.Dict()->FileName, other);
+  Trigger("mnNewDict");
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(w.Dict()->FileName(), other);
   EXPECT_EQ(Settings.StartUpDict, other);
-  EXPECT_EQ(w.Counters().Questions, 1);
-  EXPECT_EQ(w.Counters().Attempts, 0);
+  EXPECT_EQ(Exam().Counters().Questions, 1);
+  EXPECT_EQ(Exam().Counters().Attempts, 0);
 }
 
 TEST_F(FormMainTest, AnUnusableDictionaryShowsEmptyPanelsAndIgnoresChoices) {
@@ -472,12 +472,12 @@ TEST_F(FormMainTest, AnUnusableDictionaryShowsEmptyPanelsAndIgnoresChoices) {
   Settings.MaxQCount = 30;
   TFormMain& w = Make();
   EXPECT_FALSE(w.Dict()->IsUsable());
-  EXPECT_TRUE(w.QuestionPanel()->text().isEmpty());
-  EXPECT_TRUE(w.AnswerPanel(0)->text().isEmpty());
+  EXPECT_TRUE(QuestionPanel()->text().isEmpty());
+  EXPECT_TRUE(AnswerPanel(0)->text().isEmpty());
   Click(0);
   ClickQuestion();
-  EXPECT_FALSE(w.Busy());
-  EXPECT_EQ(w.Counters().Attempts, 0);
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(Exam().Counters().Attempts, 0);
   EXPECT_EQ(Tray->Tip, "Lexidrill. Question 0 of 30");
   EXPECT_EQ(StatusText(2), "Left 0");
 }
@@ -487,16 +487,16 @@ TEST_F(FormMainTest, ADictionaryThatCannotGiveAFirstQuestionDoesNotLoopThroughEx
   TFormMain& w = Make();
   ASSERT_TRUE(w.Dict()->IsUsable());
   EXPECT_TRUE(Results.empty());
-  EXPECT_EQ(w.Counters().Questions, 0);
-  EXPECT_TRUE(w.QuestionPanel()->text().isEmpty());
+  EXPECT_EQ(Exam().Counters().Questions, 0);
+  EXPECT_TRUE(QuestionPanel()->text().isEmpty());
   ASSERT_FALSE(Prompts.Shown.empty());
   EXPECT_EQ(Prompts.Texts().back(), "There is no more words in dictonary");
   const size_t shown = Prompts.Shown.size();
-  w.mnNewPlayClick();
+  Trigger("mnNewPlay");
   EXPECT_EQ(Prompts.Shown.size(), shown + 2);  // the dictionary's reason and ours, once each
   EXPECT_TRUE(Results.empty());
   Click(0);
-  EXPECT_FALSE(w.Busy());
+  EXPECT_FALSE(Busy());
 }
 
 TEST_F(FormMainTest, FirstRunShowsTheAboutBoxAndAsksForTheDictionary) {
@@ -509,7 +509,7 @@ TEST_F(FormMainTest, FirstRunShowsTheAboutBoxAndAsksForTheDictionary) {
   TFormMain& w = Make();
   EXPECT_EQ(Abouts, 1);
   EXPECT_EQ(Settings.StartUpDict, chosen);
-  EXPECT_EQ(w.Dict()->FileName, chosen);
+  EXPECT_EQ(w.Dict()->FileName(), chosen);
 }
 
 TEST_F(FormMainTest, ASignalDuringTheStartStopsItBetweenItsStepsAndKeepsTheDictionary) {
@@ -570,7 +570,7 @@ TEST_F(FormMainTest, ASignalDuringTheStartStopsItBetweenItsStepsAndKeepsTheDicti
 }
 
 TEST_F(FormMainTest, ConfigurationReappliesTheLooksAndRestartsWhenAsked) {
-  TFormMain& w = MakeShown();
+  MakeShown();
   Click(Correct());
   FinishEffect();
   DuringOptions = [] {
@@ -578,20 +578,20 @@ TEST_F(FormMainTest, ConfigurationReappliesTheLooksAndRestartsWhenAsked) {
     Settings.HotKeyVirtualKey = 'K';
   };
   OptionsRestart = true;
-  w.mnOptionsClick();
+  Trigger("mnOptions");
   EXPECT_EQ(OptionRuns, 1);
-  EXPECT_EQ(w.AnswerPanelCount(), 8);
-  EXPECT_EQ(w.Counters().Questions, 1);
-  EXPECT_EQ(w.Counters().Attempts, 0);
+  EXPECT_EQ(AnswerPanelCount(), 8);
+  EXPECT_EQ(Exam().Counters().Questions, 1);
+  EXPECT_EQ(Exam().Counters().Attempts, 0);
   EXPECT_EQ(Key->Calls.back(), "register 3 75");
   // A changed examination length restarts too, whatever the dialog says.
   OptionsRestart = false;
   DuringOptions = [] { Settings.MaxQCount = 12; };
   Click(Correct());
   FinishEffect();
-  w.mnOptionsClick();
-  EXPECT_EQ(w.Counters().Questions, 1);
-  EXPECT_EQ(w.Counters().Left, 12);
+  Trigger("mnOptions");
+  EXPECT_EQ(Exam().Counters().Questions, 1);
+  EXPECT_EQ(Exam().Counters().Left, 12);
 }
 
 TEST_F(FormMainTest, MenuOffAndStatusOffKeepTheAnswersFitting) {
@@ -599,7 +599,7 @@ TEST_F(FormMainTest, MenuOffAndStatusOffKeepTheAnswersFitting) {
   Settings.StatusOff = true;
   TFormMain& w = MakeShown();
   EXPECT_FALSE(w.menuBar()->isVisible());
-  EXPECT_EQ(w.AnswersFrame()->height(), AnswerPanelHeight(2) * 5 + 4);
+  EXPECT_EQ(AnswersFrame()->height(), AnswerPanelHeight(2) * 5 + 4);
   EXPECT_EQ(w.height(), QuestionPanelHeight(2) + AnswerPanelHeight(2) * 5 + 4);
   // The keys still work without the menu bar.
   QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier);
@@ -629,7 +629,7 @@ TEST_F(FormMainTest, EscHidesToTheTrayAndF1OpensTheHelpUntilTheEnd) {
 TEST_F(FormMainTest, TheContextMenuHoldsTheCommandsInOrder) {
   TFormMain& w = Make();
   QStringList names;
-  for (QAction* a : w.ContextMenu()->actions())
+  for (QAction* a : ContextMenu()->actions())
     if (!a->isSeparator() && a->isVisible()) names << a->objectName();
   EXPECT_EQ(names, QStringList({"pmnOptions", "pmnNewPlay", "pmnNewDict", "pmnNewItem", "Createnewdictionary1",
                                 "HelpTopics1", "pmnAbout"}));
@@ -684,7 +684,7 @@ TEST_P(FormMainProgress, DictionaryOperationsReportThroughTheRightBracket) {
   };
   const std::string other = MakeDict("other.lxd", 16);
   TFormMain& w = MakeShown();
-  w.ChangeDictionary(other);
+  ChangeTo(other);
   EXPECT_TRUE(w.isVisible());
   w.FormDestroy();
   if (GetParam().Silent) {

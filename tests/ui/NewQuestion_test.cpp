@@ -181,7 +181,7 @@ TEST_F(NewQuestionTest, DeleteAsksFirst) {
 TEST_F(NewQuestionTest, ShowsCountAndLearningState) {
   Dict->RecordWrong("cow");
   Dict->RecordWrong("cow");
-  Dict->NTK = 1;
+  Dict->SetNTK(1);
   Dict->RecordRight("cat");
   struct {
     const char* Question;

@@ -22,6 +22,7 @@
 #include "DictWindowsFixture.h"
 #include "dictionary/DictionaryFolder.h"
 #include "engine/ByteStream.h"
+#include "engine/RecordTable.h"
 #include "platform/FileDialog.h"
 #include "settings/CommandLine.h"
 #include "settings/FileDialogs.h"
@@ -190,9 +191,18 @@ TEST_F(ChooserTest, ParametersBlockOfMoreThan250EntriesReadsAsEmpty) {
       TDictInfo info;
       info.Description = "Big";
       d.SetInfo(info);
-      const int target = entries - (d.Params.ReadInteger("WORDSCOUNT", -1) < 0 ? 1 : 0);
-      for (int i = 0; d.Params.EntryCount() < target; ++i) d.Params.WriteValue("EXTRA" + std::to_string(i), "x");
     });
+    {
+      // The block grown to the size wanted, written back as the dictionary writes it.
+      TParametersBox params;
+      std::unique_ptr<TRecordTable> table;
+      {
+        auto in = TFileStream::Open(file, fmRead);
+        ASSERT_EQ(ReadDictionary(*in, params, table), drRead);
+      }
+      for (int i = 0; params.EntryCount() < entries; ++i) params.WriteValue("EXTRA" + std::to_string(i), "x");
+      ASSERT_EQ(SaveDictionary(file, TakeImage(params, *table), nullptr).Result, crDone);
+    }
     {
       auto in = TFileStream::Open(file, fmRead);
       TParametersBox box;

@@ -12,13 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "dictionary/DictFile.h"
 #include "dictionary/DictionaryFolder.h"
 #include "dictionary/ProgressProcs.h"
-#include "dictionary/Records.h"
 #include "dictionary/SmartDict.h"
-#include "engine/RecordTable.h"
+#include "engine/ByteStream.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -33,26 +35,31 @@ class TCountingPrompt final : public TPrompt {
   }
 };
 
-// Whether two entries of the parameters block share a name: reads then take
-// whichever one a search meets, which a save and a load may change.
-bool HasRepeatedNames(const TParametersBox& Params) {
-  const TRecordTable& T = *Params.ParamTable;
-  for (int32_t i = 1; i < T.RecordCount(); ++i)
-    if (TextView(TextAt(T.RecordAt(0, i - 1), 0)) == TextView(TextAt(T.RecordAt(0, i), 0))) return true;
+// Whether two entries of the parameters block a dictionary opens File with
+// share a name: reads then take whichever one a search meets, which a save
+// and a load may change.
+bool HasRepeatedNames(const std::string& File) {
+  std::unique_ptr<TFileStream> In = TFileStream::Open(File, fmRead);
+  TParametersBox Params;
+  std::unique_ptr<TRecordTable> Table;
+  if (In) ReadDictionary(*In, Params, Table);
+  const std::vector<std::string> Names = Params.Names();
+  for (size_t i = 1; i < Names.size(); ++i)
+    if (Names[i - 1] == Names[i]) return true;
   return false;
 }
 
-// What a user sees of an open dictionary: its description (unless names
-// repeat), thresholds and every question with its statistics.
-std::string Picture(const TSmartDict& D) {
+// What a user sees of a dictionary opened from File: its description (unless
+// names repeat), thresholds and every question with its statistics.
+std::string Picture(const TSmartDict& D, const std::string& File) {
   std::string P = D.IsUsable() ? "usable\n" : "unusable\n";
-  if (!HasRepeatedNames(D.Params)) {
+  if (!HasRepeatedNames(File)) {
     TDictInfo Info;
     D.GetInfo(Info);
     P += Info.Description + "\n" + Info.Author + "\n" + Info.Comment + "\n" + std::to_string(Info.NTK) + " " +
          std::to_string(Info.UTK) + "\n";
   }
-  P += std::to_string(D.NTK) + " " + std::to_string(D.UTK) + "\n";
+  P += std::to_string(D.NTK()) + " " + std::to_string(D.UTK()) + "\n";
   TQuestionInfo Q;
   for (int32_t i = 0; D.GetQuestionInfo(i, Q); ++i)
     P += Q.Question + "\t" + Q.Answer + "\t" + Q.Comment + "\t" + std::to_string(Q.Status) + " " +
@@ -95,30 +102,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Prompt.Shown = 0;
   {
     TSmartDict D(File, false);
-    Check(!Counted || (D.Table && Prompt.Shown == 0), "the census took a file that opening does not take silently");
-    if (D.Table) {
-      const std::string Before = Picture(D);
+    Check(!Counted || (D.HasTable() && Prompt.Shown == 0),
+          "the census took a file that opening does not take silently");
+    if (D.HasTable()) {
+      const std::string Before = Picture(D, File);
       if (Counted) {
         TDictSummary Summary;
         D.GetSummary(Summary);
         TDictInfo Info;
         D.GetInfo(Info);
-        Check(D.IsUsable() && Census.Records == D.RecordCount() && Census.NTK == D.NTK && Census.UTK == D.UTK &&
+        Check(D.IsUsable() && Census.Records == D.RecordCount() && Census.NTK == D.NTK() && Census.UTK == D.UTK() &&
                   SameSummary(Census.Summary, Summary),
               "the census counts otherwise than the open dictionary");
-        Check(HasRepeatedNames(D.Params) || (Census.Info.Description == Info.Description &&
-                                             Census.Info.Author == Info.Author && Census.Info.Comment == Info.Comment),
+        Check(HasRepeatedNames(File) || (Census.Info.Description == Info.Description &&
+                                         Census.Info.Author == Info.Author && Census.Info.Comment == Info.Comment),
               "the census describes otherwise than the open dictionary");
       }
       Check(D.SaveToFile(Saved, false), "a dictionary that opened cannot be saved");
       {
         TSmartDict Again(Saved, false);
-        Check(Again.Table && Picture(Again) == Before, "a saved dictionary opens otherwise");
+        Check(Again.HasTable() && Picture(Again, Saved) == Before, "a saved dictionary opens otherwise");
         Again.ReleaseWithoutSaving();
       }
       TExamQuestion Card;
       if (D.BeginExamination(5, 3))
-        while (D.NextQuestion(Card, false)) Card.Variants[0].Tried = true;
+        while (D.NextQuestion(Card, 5, false)) Card.Variants[0].Tried = true;
     }
     D.ReleaseWithoutSaving();
   }

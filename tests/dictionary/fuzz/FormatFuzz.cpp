@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   }
   TExamQuestion card;
   if (dict.BeginExamination(5, 3))
-    while (dict.NextQuestion(card, false)) card.Variants[0].Tried = true;
+    while (dict.NextQuestion(card, 5, false)) card.Variants[0].Tried = true;
   dict.ReleaseWithoutSaving();
   return 0;
 }

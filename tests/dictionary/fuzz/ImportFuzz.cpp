@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   dict.ImportFromText(file, options & 1, options & 2, options & 4);
   TExamQuestion card;
   if (dict.BeginExamination(5, 3))
-    while (dict.NextQuestion(card, false)) card.Variants[0].Tried = true;
+    while (dict.NextQuestion(card, 5, false)) card.Variants[0].Tried = true;
   dict.ReleaseWithoutSaving();
   return 0;
 }
