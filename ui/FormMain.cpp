@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "dictionary/SmartDict.h"
 #include "exam/BlinkRules.h"
 #include "exam/DictionaryNames.h"
+#include "exam/ExamKeys.h"
 #include "exam/SizeRule.h"
 #include "exam/StatusText.h"
 #include "exam/TrayTip.h"
@@ -64,6 +66,18 @@ class TLayoutLock {
   bool& FLock;
   bool FOld;
 };
+
+// A key as the examination's key rule takes it; with Ctrl, Alt or Meta it is
+// another command's. Keypad digits are digits.
+int ExamKeyOf(const QKeyEvent& Event) {
+  if (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  const int key = Event.key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key == Qt::Key_H) return 'H';
+  if (key == Qt::Key_Up) return xkUp;
+  if (key == Qt::Key_Down) return xkDown;
+  return 0;
+}
 
 }  // namespace
 
@@ -730,6 +744,19 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
 }
 
 void TFormMain::contextMenuEvent(QContextMenuEvent* Event) { PopupMenu1->popup(Event->globalPos()); }
+
+void TFormMain::keyPressEvent(QKeyEvent* Event) {
+  int focused = -1;
+  for (int i = 0; i < AnswerPanelCount(); ++i)
+    if (FAnswerPanels[static_cast<size_t>(i)]->hasFocus()) focused = i;
+  const TExamKeyAction a = ExamKeyAction(ExamKeyOf(*Event), FCard, AnswerPanelCount(), focused);
+  switch (a.Kind) {
+    case xaChoose: AnswerChosen(a.Variant); break;
+    case xaHint: TakeHint(); break;
+    case xaFocus: FAnswerPanels[static_cast<size_t>(a.Variant)]->setFocus(Qt::TabFocusReason); break;
+    case xaNone: QMainWindow::keyPressEvent(Event); break;
+  }
+}
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::Resize) {

@@ -143,6 +143,8 @@ class TFormMain : public QMainWindow {
   void changeEvent(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
+  // The digit, hint and focus keys of the examination (exam/ExamKeys).
+  void keyPressEvent(QKeyEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
