@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 TPanel::TPanel(QWidget* Parent) : QLabel(Parent) {
@@ -36,6 +37,18 @@ QColor TPanel::Background() const { return palette().color(QPalette::Active, QPa
 
 int TPanel::TextRoom() const { return std::max(0, contentsRect().width() - 2 * std::max(0, indent())); }
 
+QString TPanel::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()); }
+
+bool TPanel::event(QEvent* Event) {
+  if (Event->type() != QEvent::ToolTip || !toolTip().isEmpty()) return QLabel::event(Event);
+  const auto* help = static_cast<QHelpEvent*>(Event);
+  if (Elided())
+    QToolTip::showText(help->globalPos(), text(), this, rect());
+  else
+    QToolTip::hideText();
+  return true;
+}
+
 void TPanel::mouseReleaseEvent(QMouseEvent* Event) {
   QLabel::mouseReleaseEvent(Event);
   if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) emit Clicked();
@@ -63,5 +76,5 @@ void TPanel::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
   painter.setFont(font());
   const int indent = std::max(0, this->indent());
-  painter.drawText(contentsRect().adjusted(indent, 0, -indent, 0), int(alignment()), text());
+  painter.drawText(contentsRect().adjusted(indent, 0, -indent, 0), int(alignment()), ShownText());
 }

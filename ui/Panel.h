@@ -4,6 +4,7 @@
 // A captioned panel of the main window (question, answer and status panels):
 // one line of centred text inside an outer bevel, drawn in the colours its
 // palette holds in every colour group, so a disabled panel keeps its look.
+// A text wider than the panel ends in "…" and its whole text is the tooltip.
 // Reports clicks, focus changes and mouse moves for the window to act on.
 
 #include <QLabel>
@@ -23,6 +24,9 @@ class TPanel : public QLabel {
   QColor Background() const;
   // The width the text is drawn in: inside the frame and the indent.
   int TextRoom() const;
+  // The text as drawn: elided at the end when it does not fit.
+  QString ShownText() const;
+  bool Elided() const { return ShownText() != text(); }
 
  signals:
   void Clicked();
@@ -31,6 +35,7 @@ class TPanel : public QLabel {
   void MouseMoved();
 
  protected:
+  bool event(QEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
