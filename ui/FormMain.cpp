@@ -505,10 +505,10 @@ void TFormMain::TimerMakingEffectsTimer() {
       }
       const TColor font[] = {Settings.CurECAFColor, Settings.CurEWAFColor, Settings.CurEHAFColor};
       const TColor back[] = {Settings.CurECABColor, Settings.CurEWABColor, Settings.CurEHABColor};
-      pQ->SetColors(WinColor(font[FEffectKind]), WinColor(back[FEffectKind]));
-      if (target) target->SetColors(WinColor(font[FEffectKind]), WinColor(back[FEffectKind]));
+      pQ->SetColorValues(font[FEffectKind], back[FEffectKind]);
+      if (target) target->SetColorValues(font[FEffectKind], back[FEffectKind]);
     } else {
-      pQ->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
+      pQ->SetColorValues(Settings.CurQFont.Color, Settings.CurQBGColor);
       if (target) target->SetColors(FSavedFontColor, FSavedBackground);
     }
   }
@@ -539,7 +539,7 @@ void TFormMain::StopEffect() {
   TimerMakingEffects->stop();
   FBusy = false;
   FEffectSteps = 0;
-  pQ->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
+  pQ->SetColorValues(Settings.CurQFont.Color, Settings.CurQBGColor);
   if (TPanel* target = AnswerPanel(FEffectTarget)) {
     if (FSavedBackground.isValid()) target->SetColors(FSavedFontColor, FSavedBackground);
   }
@@ -597,7 +597,7 @@ void TFormMain::ApplySettings() {
   pnStatus->setFixedHeight(Settings.StatusOff ? 0 : StatusBarHeight);
   pnStatus->setVisible(!Settings.StatusOff);
   SetPanelLook(pQ, Settings.CurQFont, Settings.CurQBGColor);
-  for (TPanel* s : spn) s->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
+  for (TPanel* s : spn) s->SetColorValues(Settings.CurQFont.Color, Settings.CurQBGColor);
   BuildAnswerPanels();
   ShowQuestion();
 }

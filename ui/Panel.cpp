@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/WinColors.h"
+
 TPanel::TPanel(QWidget* Parent) : QLabel(Parent) {
   setAlignment(Qt::AlignCenter);
   setWordWrap(false);
@@ -30,6 +32,11 @@ void TPanel::SetColors(const QColor& Font, const QColor& Background) {
   p.setColor(QPalette::Window, Background);
   setPalette(p);
   setAutoFillBackground(true);
+}
+
+void TPanel::SetColorValues(uint32_t Font, uint32_t Background) {
+  const TColorPair c = WinColorPair(Font, Background);
+  SetColors(c.Text, c.Background);
 }
 
 QColor TPanel::FontColor() const { return palette().color(QPalette::Active, QPalette::WindowText); }

@@ -8,6 +8,7 @@
 // Reports clicks, focus changes and mouse moves for the window to act on.
 
 #include <QLabel>
+#include <cstdint>
 
 class TPanel : public QLabel {
   Q_OBJECT
@@ -20,6 +21,8 @@ class TPanel : public QLabel {
 
   // Font colour and background only; the font stays.
   void SetColors(const QColor& FontColor, const QColor& Background);
+  // The same from stored colour values, resolved together so they read.
+  void SetColorValues(uint32_t FontColor, uint32_t Background);
   QColor FontColor() const;
   QColor Background() const;
   // The width the text is drawn in: inside the frame and the indent.

@@ -39,6 +39,7 @@ constexpr int ColName = 0;
 constexpr int ColCount = 1;
 constexpr int ColDescription = 2;
 constexpr uint32_t SystemMenuColor = 0x80000004u;
+constexpr uint32_t Navy = 0x800000u;
 
 QString Text(const std::string& S) { return QString::fromStdString(S); }
 
@@ -58,8 +59,9 @@ class TCountDelegate final : public QStyledItemDelegate {
     o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, Painter, o.widget);
     const auto* view = qobject_cast<const QTableWidget*>(o.widget);
     const bool current = view && view->currentRow() == Index.row();
-    const QColor brush = current ? o.palette.color(QPalette::Highlight) : WinColor(SystemMenuColor);
-    const QColor pen = current ? o.palette.color(QPalette::HighlightedText) : QColor(0, 0, 128);
+    const TColorPair outside = WinColorPair(Navy, SystemMenuColor);
+    const QColor brush = current ? o.palette.color(QPalette::Highlight) : outside.Background;
+    const QColor pen = current ? o.palette.color(QPalette::HighlightedText) : outside.Text;
     const QRect r = o.rect;
     const QString shown = TFormPreViewDictFile::CountCellText(text, o.fontMetrics, r.width());
     Painter->save();
