@@ -26,6 +26,7 @@
 #include "exam/StatusText.h"
 #include "exam/TrayTip.h"
 #include "exam/UnitRules.h"
+#include "exam/VariantMarks.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompt.h"
 #include "platform/qt/QtFileDialog.h"
@@ -36,6 +37,8 @@
 #include "settings/SettingsLimits.h"
 #include "settings/Sounds.h"
 #include "settings/UserCopy.h"
+#include "ui/Announcer.h"
+#include "ui/ExamPanelsAccess.h"
 #include "ui/ExamResults.h"
 #include "ui/HelpWindow.h"
 #include "ui/Panel.h"
@@ -136,6 +139,7 @@ void TFormMain::CreateControls() {
   pQ->setFont(bold);
   questionBox->addWidget(pQ);
   connect(pQ, &TPanel::Clicked, this, [this] { TakeHint(); });
+  pQ->SetAccess(QAccessible::StaticText, [this] { return QuestionAccess(FCard); });
   column->addWidget(pnQuestion);
 
   pnAnswers = new QFrame(central);
@@ -168,6 +172,7 @@ void TFormMain::CreateControls() {
     row->addWidget(spn[i], i < 3 ? 0 : 1);
   }
   column->addWidget(pnStatus);
+  FAnnouncer = new TAnnouncer(central);
   setCentralWidget(central);
 
   TimerMain = new QTimer(this);
@@ -468,6 +473,7 @@ void TFormMain::TakeHint() {
 
 void TFormMain::StartEffect(TEffectKind Kind, int Panel) {
   FBusy = true;
+  FAnnouncer->Announce(QString::fromStdString(ResultText(Kind, FCard, Panel)));
   const TBlinkCounts counts{Settings.EftCorrACount, Settings.EftIncorrACount, Settings.EftHelpACount,
                             Settings.EftCorrACountPlus};
   bool bonus = false;
@@ -628,6 +634,7 @@ void TFormMain::BuildAnswerPanels() {
     p->setCursor(Qt::PointingHandCursor);
     p->setMouseTracking(true);
     connect(p, &TPanel::Clicked, this, [this, i] { AnswerChosen(i); });
+    p->SetAccess(QAccessible::Button, [this, i] { return VariantAccess(FCard, i); });
     connect(p, &TPanel::Entered, this, [this, i] { Highlight(i); });
     connect(p, &TPanel::Exited, this, [this, i] { Unhighlight(i); });
     connect(p, &TPanel::MouseMoved, p, [p] {

@@ -37,6 +37,7 @@ class QFrame;
 class QMenu;
 class QScreen;
 class QTimer;
+class TAnnouncer;
 class TPanel;
 class TSmartDict;
 
@@ -137,6 +138,7 @@ class TFormMain : public QMainWindow {
   TFileDialog& OpenDialog() { return *FOpenDialog; }
   QTimer* EffectTimer() const { return TimerMakingEffects; }
   QMenu* ContextMenu() const { return PopupMenu1; }
+  TAnnouncer* Announcer() const { return FAnnouncer; }
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
@@ -179,6 +181,7 @@ class TFormMain : public QMainWindow {
   QFrame* pnAnswers = nullptr;
   QFrame* pnStatus = nullptr;
   TPanel* spn[4] = {};
+  TAnnouncer* FAnnouncer = nullptr;  // tells screen readers what a choice did
   QMenu* PopupMenu1 = nullptr;
   QTimer* TimerMain = nullptr;
   QTimer* TimerMakingEffects = nullptr;

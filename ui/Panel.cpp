@@ -7,9 +7,11 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/PanelAccessible.h"
 #include "ui/WinColors.h"
 
 TPanel::TPanel(QWidget* Parent) : QLabel(Parent) {
+  InstallPanelAccessible();
   setAlignment(Qt::AlignCenter);
   setWordWrap(false);
   setTextFormat(Qt::PlainText);
@@ -43,6 +45,15 @@ QColor TPanel::FontColor() const { return palette().color(QPalette::Active, QPal
 QColor TPanel::Background() const { return palette().color(QPalette::Active, QPalette::Window); }
 
 int TPanel::TextRoom() const { return std::max(0, contentsRect().width() - 2 * std::max(0, indent())); }
+
+void TPanel::SetAccess(QAccessible::Role Role, std::function<TPanelAccess()> Access) {
+  FRole = Role;
+  FAccess = std::move(Access);
+}
+
+void TPanel::Press() {
+  if (isEnabled()) emit Clicked();
+}
 
 QString TPanel::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()); }
 

@@ -6,9 +6,21 @@
 // palette holds in every colour group, so a disabled panel keeps its look.
 // A text wider than the panel ends in "…" and its whole text is the tooltip.
 // Reports clicks, focus changes and mouse moves for the window to act on.
+// Screen readers see its whole text, the role and the state the window
+// gives it (TPanelAccessible), and may press it as a click does.
 
+#include <QAccessible>
 #include <QLabel>
 #include <cstdint>
+#include <functional>
+
+// What a screen reader is told of a panel beside its text and enabled state.
+struct TPanelAccess {
+  QString Description;
+  QString Key;  // the key that does what a click does
+  bool Checkable = false;
+  bool Checked = false;
+};
 
 class TPanel : public QLabel {
   Q_OBJECT
@@ -31,6 +43,14 @@ class TPanel : public QLabel {
   QString ShownText() const;
   bool Elided() const { return ShownText() != text(); }
 
+  // The role for screen readers and what the panel says beside its text,
+  // asked whenever a reader looks; by default it is plain text.
+  void SetAccess(QAccessible::Role Role, std::function<TPanelAccess()> Access);
+  QAccessible::Role AccessRole() const { return FRole; }
+  TPanelAccess Access() const { return FAccess ? FAccess() : TPanelAccess{}; }
+  // What a click does, for a screen reader's press: nothing while disabled.
+  void Press();
+
  signals:
   void Clicked();
   void Entered();  // took the keyboard focus
@@ -47,4 +67,6 @@ class TPanel : public QLabel {
 
  private:
   TOuterBevel FBevel = obRaised;
+  QAccessible::Role FRole = QAccessible::StaticText;
+  std::function<TPanelAccess()> FAccess;
 };
