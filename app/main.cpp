@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "app/InfoOptions.h"
+#include "app/StartUpServices.h"
 #include "dictionary/ProgressProcs.h"
 #include "platform/qt/EndSignals.h"
-#include "platform/qt/StartUpServices.h"
 #include "ui/AppIcon.h"
 #include "ui/FormMain.h"
 #include "ui/LexidrillVisualLittle.h"

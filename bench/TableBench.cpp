@@ -109,7 +109,8 @@ void BM_TableAddRandom(benchmark::State& State) {
 BENCHMARK(BM_TableAddRandom)->Apply(Sizes);
 
 // A new dictionary: every record has status 0, so index 1 is one run of
-// equal keys; each record is re-filed once, as recording an answer does.
+// equal keys; n records at random places of it are re-filed from index 1,
+// their keys unchanged.
 void BM_TableUpdateEqualKeys(benchmark::State& State) {
   int32_t N = static_cast<int32_t>(State.range(0));
   for (auto _ : State) {
@@ -124,6 +125,31 @@ void BM_TableUpdateEqualKeys(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_TableUpdateEqualKeys)->Apply(Sizes);
+
+// Answers in a dictionary in use, as the dictionary records them: the
+// record at a random place of index 0 gets its status and run of right
+// answers changed, then is re-filed from index 0, so it moves in index 1.
+void BM_TableRecordAnswers(benchmark::State& State) {
+  int32_t N = static_cast<int32_t>(State.range(0));
+  for (auto _ : State) {
+    State.PauseTiming();
+    auto T = Build(N, true);
+    std::mt19937 Rng(4);
+    State.ResumeTiming();
+    for (int32_t i = 0; i < N; ++i) {
+      const int32_t Pos = static_cast<int32_t>(Rng() % N);
+      uint8_t* Rec = T->RecordAt(0, Pos);
+      const bool Right = Rng() % 4 != 0;
+      SetLongIntAt(Rec, StatusOffset, Right ? LongIntAt(Rec, StatusOffset) : 1);
+      SetLongIntAt(Rec, StatusOffset + 4, Right ? LongIntAt(Rec, StatusOffset + 4) + 1 : 0);
+      T->Update(0, Pos);
+    }
+    State.PauseTiming();
+    T.reset();
+    State.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TableRecordAnswers)->Apply(Sizes);
 
 // What each of those updates must read whatever the structure: the record at a
 // random position of index 1, its place in index 0 and its question. Each read

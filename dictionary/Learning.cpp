@@ -183,15 +183,23 @@ void TSmartDict::RecordWrong(std::string_view Question) {
   Table->Update(0, p, dpAny);
 }
 
+bool SweepQuestion(int32_t Group, uint8_t Threshold, int32_t& Status, int32_t& RightInRow) {
+  if (Status != Group || RightInRow < Threshold) return false;
+  Status = qsLearned;
+  RightInRow = 0;
+  return true;
+}
+
 void TSmartDict::SweepGroup(int32_t Status, uint8_t Value) {
   if (!IsUsable()) return;
   // Just after the last question of the group: the one with the largest RightInRow.
   int32_t p = StatusBound(*Table, Status + 1, INT32_MIN);
   while (p > 0) {
     uint8_t* r = Table->RecordAt(1, p - 1);
-    if (QInt(r, qfStatus) != Status || QInt(r, qfRightInRow) < Value) return;
-    SetQInt(r, qfRightInRow, 0);
-    SetQInt(r, qfStatus, qsLearned);
+    int32_t status = QInt(r, qfStatus), row = QInt(r, qfRightInRow);
+    if (!SweepQuestion(Status, Value, status, row)) return;
+    SetQInt(r, qfRightInRow, row);
+    SetQInt(r, qfStatus, status);
     Table->Update(1, p - 1, dpAny);
     // Index 1 sorts by status first: a question filed among the learned ones
     // after the group ends it one place earlier; filed before it, the group

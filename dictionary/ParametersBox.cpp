@@ -10,6 +10,7 @@
 #include "dictionary/Records.h"
 #include "engine/ByteStream.h"
 #include "engine/RecordTable.h"
+#include "text/Utf8.h"
 
 using namespace rec;
 

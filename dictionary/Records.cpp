@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Records.h"
 
+#include "text/Utf8.h"
+
 namespace rec {
 
 template <size_t Size>
@@ -30,15 +32,6 @@ bool HasQuestionStructure(const TRecordTable& Table) {
 }
 
 }  // namespace rec
-
-std::string_view CutText(std::string_view Text, size_t MaxLen) {
-  if (Text.size() <= MaxLen) return Text;
-  size_t cut = MaxLen;
-  // Step back over continuation bytes, at most the three a character can have.
-  for (int i = 0; i < 3 && cut > 0 && (static_cast<uint8_t>(Text[cut]) & 0xC0) == 0x80; ++i) --cut;
-  if ((static_cast<uint8_t>(Text[cut]) & 0xC0) == 0x80) cut = MaxLen;  // not UTF-8: a plain cut
-  return Text.substr(0, cut);
-}
 
 std::string MakeTextBytes(std::string_view Text) {
   Text = CutText(Text);

@@ -72,10 +72,6 @@ bool HasQuestionStructure(const TRecordTable& Table);
 
 }  // namespace rec
 
-// The longest prefix of Text of at most MaxLen bytes that does not end inside
-// a UTF-8 character.
-std::string_view CutText(std::string_view Text, size_t MaxLen = 255);
-
 // Text as a length-prefixed block (cut to 255 bytes), for search keys.
 std::string MakeTextBytes(std::string_view Text);
 

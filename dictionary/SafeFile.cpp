@@ -18,6 +18,7 @@
 #include "dictionary/Records.h"
 #include "settings/Folders.h"
 #include "settings/WriteAccess.h"
+#include "text/Utf8.h"
 
 int64_t TSafeFileWriter::FailAtByte = -1;
 

@@ -22,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "settings/CommandLine.h"
 #include "settings/Settings.h"
+#include "text/Utf8.h"
 
 using namespace rec;
 
@@ -172,21 +173,19 @@ bool TakeCensus(const std::string& FileName, TDictCensus& Census) {
   Census.UTK = static_cast<uint8_t>(Census.Info.UTK);
   if (Census.NTK == 0 || Census.NTK > MaxThreshold || Census.UTK == 0 || Census.UTK > MaxThreshold) return false;
   // Opening sweeps with 10 first, then with the stored thresholds: a question
-  // ends up learned when its run of right answers reaches the lower one.
+  // ends up swept by the lower one.
   int32_t ofNew = 0, fresh = 0, learned = 0;
   bool filable = false;
   auto table = TRecordTable::Scan(
       *file,
       [&](const uint8_t* r) {
         ++Census.Records;
-        const int32_t status = QInt(r, qfStatus), row = QInt(r, qfRightInRow);
-        if ((status == qsNew && row >= Census.NTK) || (status == qsLearning && row >= Census.UTK)) {
-          ++learned;
-        } else {
-          ofNew += status == qsNew;
-          fresh += status == qsNew && row == 0;
-          learned += status == qsLearned;
-        }
+        int32_t status = QInt(r, qfStatus), row = QInt(r, qfRightInRow);
+        SweepQuestion(qsNew, Census.NTK, status, row);
+        SweepQuestion(qsLearning, Census.UTK, status, row);
+        ofNew += status == qsNew;
+        fresh += status == qsNew && row == 0;
+        learned += status == qsLearned;
       },
       filable);
   if (!table || !filable || !HasQuestionStructure(*table) || Census.Records < MinQuestions) return false;

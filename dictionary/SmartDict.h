@@ -44,6 +44,11 @@ constexpr int32_t MinQuestions = 16;
 // The learning thresholds NTK and UTK run from 1 to this.
 constexpr uint8_t MaxThreshold = 10;
 
+// The sweep of a threshold (SetNTK, SetUTK) for one question: one of the
+// group Status (qsNew or qsLearning) whose run of right answers has reached
+// Threshold is learned, its run starting again. True when it was swept.
+bool SweepQuestion(int32_t Group, uint8_t Threshold, int32_t& Status, int32_t& RightInRow);
+
 // A copy of one question.
 struct TQuestionInfo {
   std::string Question;

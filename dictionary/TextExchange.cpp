@@ -18,12 +18,11 @@
 #include "engine/RecordTable.h"
 #include "interchange/ExchangeFormat.h"
 #include "platform/Prompt.h"
+#include "text/Utf8.h"
 
 using namespace rec;
 
 namespace {
-
-constexpr int32_t MaxTableRecords = 268435456;
 
 // Whether two names lead to one file: through links or other names of it,
 // or, for a file not made yet, to the same place.
@@ -246,7 +245,7 @@ bool TSmartDict::ImportFrom(const std::string& AFileName, const TReadOptions& Op
       rec.Status = rec.RightInRow = rec.ShowCount = 0;
     const uint32_t found = byQuestion.Find(question);
     if (found == TQuestionSet::None) {
-      if (staged.size() >= static_cast<size_t>(MaxTableRecords)) {
+      if (staged.size() >= static_cast<size_t>(MaxRecordCount)) {
         Show("Can't import from file \"" + AFileName + "\": too many questions. Please, reduce it");
         cancelled = true;
         break;

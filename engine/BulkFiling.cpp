@@ -13,46 +13,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/FenwickTree.h"
 #include "engine/RecordTable.h"
-
-namespace {
-
-class TFenwick {
- public:
-  explicit TFenwick(int32_t N) : FTree(N + 1, 0) {}
-  void Add(int32_t I, int32_t D) {
-    for (++I; I < static_cast<int32_t>(FTree.size()); I += I & -I) FTree[I] += D;
-  }
-  int32_t Prefix(int32_t I) const {  // sum over [0, I)
-    int32_t S = 0;
-    for (; I > 0; I -= I & -I) S += FTree[I];
-    return S;
-  }
-  // The index of the K-th (0-based) unit, all values being 0 or 1.
-  int32_t FindUnit(int32_t K) const {
-    int32_t N = static_cast<int32_t>(FTree.size()) - 1, Step = 1, Idx = 0;
-    while (Step * 2 <= N) Step *= 2;
-    for (; Step; Step >>= 1)
-      if (Idx + Step <= N && FTree[Idx + Step] <= K) {
-        Idx += Step;
-        K -= FTree[Idx];
-      }
-    return Idx;
-  }
-  void FillOnes() {
-    int32_t N = static_cast<int32_t>(FTree.size()) - 1;
-    for (int32_t i = 1; i <= N; ++i) {
-      FTree[i] += 1;
-      int32_t j = i + (i & -i);
-      if (j <= N) FTree[j] += FTree[i];
-    }
-  }
-
- private:
-  std::vector<int32_t> FTree;
-};
-
-}  // namespace
 
 bool TRecordTable::OrderFor(int32_t Index, const std::vector<uint8_t*>& Blocks, std::vector<uint8_t*>& Order,
                             int32_t& Accepted) const {
@@ -107,7 +69,8 @@ bool TRecordTable::OrderFor(int32_t Index, const std::vector<uint8_t*>& Blocks, 
   // Position of each record at the time of its insertion.
   std::vector<int32_t> At(N);
   {
-    TFenwick Before(Classes);
+    TFenwickTree Before;  // records filed so far, by class
+    Before.Assign(std::vector<int32_t>(Classes, 0));
     std::vector<int32_t> Seen(Classes, 0);
     for (int32_t i = 0; i < N; ++i) {
       int32_t Lo = Before.Prefix(Class[i]);
@@ -124,10 +87,11 @@ bool TRecordTable::OrderFor(int32_t Index, const std::vector<uint8_t*>& Blocks, 
   // Replay backwards: the last record keeps its position; each earlier one
   // takes the At-th slot among those the later records left free.
   Order.assign(N, nullptr);
-  TFenwick Free(N);
-  Free.FillOnes();
+  TFenwickTree Free;
+  Free.Assign(std::vector<int32_t>(N, 1));
   for (int32_t i = N - 1; i >= 0; --i) {
-    int32_t Slot = Free.FindUnit(At[i]);
+    int32_t Unused;
+    const int32_t Slot = Free.Locate(At[i], Unused);
     Order[Slot] = Blocks[i];
     Free.Add(Slot, -1);
   }

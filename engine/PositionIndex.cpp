@@ -3,8 +3,6 @@
 #include "engine/PositionIndex.h"
 
 #include <algorithm>
-#include <bit>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -52,30 +50,9 @@ void TPositionIndex::Settle(const TChunk& Ch, int32_t From) const {
   for (int32_t i = From; i < Ch.Size(); ++i) SlotOf(D[i].Rec) = {Ch.Id, i};
 }
 
-int32_t TPositionIndex::Prefix(int32_t Chunk) const {
-  int32_t Sum = 0;
-  for (int32_t i = Chunk; i > 0; i -= i & -i) Sum += FFenwick[i];
-  return Sum;
-}
-
-void TPositionIndex::FenwickAdd(int32_t Chunk, int32_t Delta) {
-  const int32_t C = ChunkCount();
+void TPositionIndex::Resize(int32_t Chunk, int32_t Delta) {
   FSizes[Chunk] += Delta;
-  for (int32_t i = Chunk + 1; i <= C; i += i & -i) FFenwick[i] += Delta;
-}
-
-void TPositionIndex::Locate(int32_t Pos, int32_t& Chunk, int32_t& Offset) const {
-  // No bounds test: the padding past the last chunk is never taken. (GCC
-  // still compiles the step as a branch; a mask form measured no faster.)
-  int32_t Idx = 0, Rem = Pos;
-  for (int32_t Step = FTopStep; Step; Step >>= 1) {
-    const int32_t V = FFenwick[Idx + Step];
-    const bool Take = V <= Rem;
-    Idx += Take ? Step : 0;
-    Rem -= Take ? V : 0;
-  }
-  Chunk = Idx;
-  Offset = Rem;
+  FFenwick.Add(Chunk, Delta);
 }
 
 void TPositionIndex::Find(int32_t Pos, int32_t& Chunk, int32_t& Offset) const {
@@ -95,28 +72,15 @@ void TPositionIndex::Find(int32_t Pos, int32_t& Chunk, int32_t& Offset) const {
       return;
     }
   }
-  Locate(Pos, Chunk, Offset);
+  Chunk = FFenwick.Locate(Pos, Offset);
   FCacheChunk = Chunk;
   FCacheStart = Pos - Offset;
 }
 
 void TPositionIndex::Rebuild(int32_t From) {
-  // Node i of the tree sums the chunks [i - (i & -i), i): nodes up to From
-  // hold as they were. The nodes From, From - (From & -From), ... are the
-  // unchanged ones that count into a node past From.
   const int32_t C = ChunkCount();
-  From = std::min(From, C);
-  FFenwick.resize(C + 1);
-  for (int32_t c = From; c < C; ++c) {
-    FOrdinal[FIds[c]] = c;
-    FFenwick[c + 1] = FSizes[c];
-  }
-  for (int32_t i = From; i > 0; i -= i & -i)
-    if (const int32_t j = i + (i & -i); j <= C) FFenwick[j] += FFenwick[i];
-  for (int32_t i = From + 1; i <= C; ++i)
-    if (const int32_t j = i + (i & -i); j <= C) FFenwick[j] += FFenwick[i];
-  FTopStep = static_cast<int32_t>(std::bit_floor(static_cast<uint32_t>(C)));
-  FFenwick.resize(std::max<size_t>(C + 1, 2 * static_cast<size_t>(FTopStep)), INT32_MAX);
+  for (int32_t c = std::min(From, C); c < C; ++c) FOrdinal[FIds[c]] = c;
+  FFenwick.Rebuild(FSizes, From);
   FCacheChunk = -1;
 }
 
@@ -172,7 +136,7 @@ void TPositionIndex::InsertAt(int32_t Pos, uint8_t* Rec, uint64_t Key) {
   Ch.Insert(Offset, TEntry{Key, Rec});
   SlotOf(Rec) = {Ch.Id, Offset};
   if (Offset == 0) FFirsts[Chunk] = {Key, Rec};
-  FenwickAdd(Chunk, 1);
+  Resize(Chunk, 1);
   ++FCount;
   if (Ch.Size() > MaxChunk) SplitChunk(Chunk);
 }
@@ -204,7 +168,7 @@ void TPositionIndex::RemoveAt(int32_t Pos) {
     return;
   }
   if (Offset == 0) FFirsts[Chunk] = Ch.Data()[0];
-  FenwickAdd(Chunk, -1);
+  Resize(Chunk, -1);
   AfterRemoval(Chunk);
 }
 
@@ -260,7 +224,7 @@ int32_t TPositionIndex::PositionOf(const uint8_t* Rec) const {
   // The caller's next look-ups are mostly around this place.
   const int32_t Chunk = FOrdinal[Ch.Id];
   FCacheChunk = Chunk;
-  FCacheStart = Prefix(Chunk);
+  FCacheStart = FFenwick.Prefix(Chunk);
   return FCacheStart + At;
 }
 

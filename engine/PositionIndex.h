@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/FenwickTree.h"
+
 class TPositionIndex {
  public:
   struct TEntry {
@@ -73,7 +75,7 @@ class TPositionIndex {
     if (C == 0 || !IsLess(FFirsts[0])) return 0;
     const int32_t Chunk = CountLess(FFirsts.data(), C, IsLess) - 1;  // its first item is less
     const TChunk& Ch = ChunkAt(Chunk);
-    return Prefix(Chunk) + CountLess(Ch.Data(), Ch.Size(), IsLess);
+    return FFenwick.Prefix(Chunk) + CountLess(Ch.Data(), Ch.Size(), IsLess);
   }
 
   // Calls F(Rec) for every record in order.
@@ -106,10 +108,9 @@ class TPositionIndex {
   // Points the slots of Ch's items from From on at them (the slots are the
   // records' memory, hence const).
   void Settle(const TChunk& Ch, int32_t From) const;
-  int32_t Prefix(int32_t Chunk) const;  // records in chunks before Chunk
-  void Locate(int32_t Pos, int32_t& Chunk, int32_t& Offset) const;
-  void Find(int32_t Pos, int32_t& Chunk, int32_t& Offset) const;  // Locate, trying the last chunk found first
-  void FenwickAdd(int32_t Chunk, int32_t Delta);
+  // The chunk and offset of Pos, trying the last chunk found and its successor first.
+  void Find(int32_t Pos, int32_t& Chunk, int32_t& Offset) const;
+  void Resize(int32_t Chunk, int32_t Delta);  // a chunk's size changed by Delta
   // Ordinals and the Fenwick tree after a chunk came or went, chunks before
   // From being as they were. Reads only the contiguous side arrays, never the
   // chunks themselves.
@@ -130,8 +131,7 @@ class TPositionIndex {
   std::vector<int32_t> FSizes;    // size of each chunk
   std::vector<int32_t> FOrdinal;  // chunk place by id
   std::vector<int32_t> FFreeIds;
-  std::vector<int32_t> FFenwick;  // padded past the last chunk to 2 * FTopStep
-  int32_t FTopStep = 0;           // the largest power of two not above the chunk count, 0 for none
+  TFenwickTree FFenwick;  // over FSizes: position to chunk and back
   mutable int32_t FCacheChunk =
       -1;  // last chunk Find() or PositionOf() met, with its first position; -1 after any change
   mutable int32_t FCacheStart = 0;

@@ -338,13 +338,10 @@ int TRecordTable::CompareEntry(int32_t Index, const TPositionIndex::TEntry& E, u
   return Compare(Index, E.Rec, Key);
 }
 
-// [Lo, Hi) is the span of records equal to Key in a sorted index.
+// [Lo, Hi) is the span of records equal to Key in a sorted index. Where
+// prefixes are exact, Key itself is read only for its prefix.
 bool TRecordTable::EqualRange(int32_t Index, const void* Key, int32_t& Lo, int32_t& Hi) const {
-  return EqualRange(Index, Key, KeyPrefix(Index, Key), Lo, Hi);
-}
-
-// KP is Key's prefix; where prefixes are exact, Key itself is never read.
-bool TRecordTable::EqualRange(int32_t Index, const void* Key, uint64_t KP, int32_t& Lo, int32_t& Hi) const {
+  const uint64_t KP = KeyPrefix(Index, Key);
   const TPositionIndex& R = *FIndexes[Index].Records;
   using TEntry = TPositionIndex::TEntry;
   Lo = R.LowerBound([&](const TEntry& E) { return CompareEntry(Index, E, KP, Key) < 0; });
@@ -464,13 +461,9 @@ bool TRecordTable::MakeRoom() {
 }
 
 bool TRecordTable::FindPlace(int32_t Index, const void* Rec, TPlacement Placement) {
-  return FindPlace(Index, Rec, KeyPrefix(Index, Rec), Placement);
-}
-
-bool TRecordTable::FindPlace(int32_t Index, const void* Rec, uint64_t KP, TPlacement Placement) {
   TIndexDesc& X = FIndexes[Index];
   int32_t Lo, Hi;
-  bool Found = EqualRange(Index, Rec, KP, Lo, Hi);
+  bool Found = EqualRange(Index, Rec, Lo, Hi);
   if (Found && (X.Flags & ixUnique)) return false;
   if (!Found)
     X.InsertPosition = Lo;
@@ -558,25 +551,6 @@ bool TRecordTable::Update(int32_t Index, int32_t Pos, TPlacement Placement) {
     for (int32_t k = 0; k < IndexCount(); ++k) {
       const int32_t j = (Index + k) % IndexCount();
       TIndexDesc& X = FIndexes[j];
-      if (k == 0 && !(X.Flags & ixUnique) && X.PrefixIsKey()) {
-        // The record is still on its way from memory. While records re-filed
-        // from here keep their keys, its new place is found meanwhile from the
-        // prefix it was filed under, and stands if its key is unchanged; a
-        // sweep that changes every key would only pay for the guess.
-        const uint64_t Filed = X.Records->EntryAt(Pos).Key;
-        X.Records->RemoveAt(Pos);
-        const bool Guessed = X.KeysKept;
-        if (Guessed) FindPlace(j, Rec, Filed, Placement);  // never refused: the index is not unique
-        PrefetchOthers();
-        const uint64_t KP = KeyPrefix(j, Rec);
-        X.KeysKept = KP == Filed;
-        if (!(Guessed && X.KeysKept)) FindPlace(j, Rec, KP, Placement);
-        // Filed at once, while the other indexes' references are on their
-        // way; a refusal there takes it out again.
-        X.Records->InsertAt(X.InsertPosition, Rec, KP);
-        X.Kept = true;
-        continue;
-      }
       int32_t P = k == 0 ? Pos : PositionOf(j, Rec);
       const uint64_t KP = X.Flags & ixUnique ? KeyPrefix(j, Rec) : 0;
       X.Kept = (X.Flags & ixUnique) && StaysAt(j, P, Rec, KP);

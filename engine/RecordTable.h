@@ -239,8 +239,7 @@ class TRecordTable {
     std::unique_ptr<TPositionIndex> Records;
     uint16_t Flags = 0;
     int32_t InsertPosition = 0;  // scratch of Insert
-    bool Kept = false;           // scratch of Update: the record stays where it is, or is filed already
-    bool KeysKept = true;        // the last record Update re-filed from here kept its key
+    bool Kept = false;           // scratch of Update: in a unique index, the record stays where it is
     // Order-preserving 64-bit prefix of the leading key parts, kept beside
     // each reference: unequal prefixes decide a comparison on their own,
     // equal exact ones mean equal keys.
@@ -263,13 +262,11 @@ class TRecordTable {
   void SetPrefixRule(TIndexDesc& X) const;
   int CompareEntry(int32_t Index, const TPositionIndex::TEntry& E, uint64_t KeyPrefix, const void* Key) const;
   bool EqualRange(int32_t Index, const void* Key, int32_t& Lo, int32_t& Hi) const;
-  bool EqualRange(int32_t Index, const void* Key, uint64_t KP, int32_t& Lo, int32_t& Hi) const;
   int32_t PositionOf(int32_t Index, const uint8_t* Rec) const;
   bool MakeRoom();
   // Insert in parts: the insertion position in every index (false when
   // refused), then filing a block there.
   bool FindPlace(int32_t Index, const void* Rec, TPlacement Placement);  // false: a unique key is taken
-  bool FindPlace(int32_t Index, const void* Rec, uint64_t KP, TPlacement Placement);
   bool FindPlaces(const void* Rec, TPlacement Placement);
   void FileBlock(uint8_t* Block);
   // Whether Rec, at Pos of a unique index, still sorts strictly between its neighbours.

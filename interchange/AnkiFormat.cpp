@@ -14,7 +14,7 @@
 
 #include "interchange/Columns.h"
 #include "interchange/Formats.h"
-#include "interchange/Utf16Decoder.h"
+#include "text/Utf8.h"
 
 namespace {
 

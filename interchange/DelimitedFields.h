@@ -25,7 +25,7 @@ class TDelimitedFields {
   static constexpr size_t FieldRoom = 1024;
 
   TDelimitedFields(TByteSource& Source, char Separator, bool Quoting)
-      : FSource(Source), FSeparator(Separator), FQuoting(Quoting) {}
+      : FSource(Source), FSeparator(static_cast<unsigned char>(Separator)), FQuoting(Quoting) {}
 
   // Reads the next record; its first Fields.size() fields go to Fields and
   // Count tells how many fields it had. rrMalformed for a quote that is
@@ -35,14 +35,16 @@ class TDelimitedFields {
   int64_t RecordLine() const { return FRecordLine; }
   // For a reader that has taken header lines itself.
   void SetLine(int64_t Line) { FLine = Line; }
-  void SetSeparator(char Separator) { FSeparator = Separator; }
+  void SetSeparator(char Separator) { FSeparator = static_cast<unsigned char>(Separator); }
 
   std::string Problem;
   int64_t ProblemLine = 0;
 
  private:
   TByteSource& FSource;
-  char FSeparator;
+  // As the source's bytes come (0 to 255): a separator byte 0xFF held as a
+  // char would equal the end of input (-1) and never end the record.
+  int FSeparator;
   bool FQuoting;
   int64_t FLine = 1;
   int64_t FRecordLine = 1;

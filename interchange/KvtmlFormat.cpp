@@ -30,7 +30,7 @@
 #include "interchange/ByteSource.h"
 #include "interchange/DelimitedFields.h"
 #include "interchange/Formats.h"
-#include "interchange/Utf16Decoder.h"
+#include "text/Utf8.h"
 
 namespace {
 

@@ -24,6 +24,3 @@ class TUtf16Decoder {
   int FOddByte = -1;   // the first byte of a unit whose second is still to come
   uint32_t FHigh = 0;  // a high surrogate waiting for its low one
 };
-
-// Appends the UTF-8 of the code point C.
-void AppendUtf8(std::string& Out, uint32_t C);

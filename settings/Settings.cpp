@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "settings/CommandLine.h"
 #include "settings/Folders.h"
+#include "text/Utf8.h"
 
 TSettings Settings;
 
@@ -26,14 +27,6 @@ std::optional<std::int32_t> ParseDecimal(const std::string& Text) {
   auto [ptr, ec] = std::from_chars(first, last, value);
   if (ec != std::errc() || ptr != last) return std::nullopt;
   return value;
-}
-
-// Cut to at most Limit bytes, never inside a UTF-8 character.
-std::string CutField(const std::string& Text) {
-  if (Text.size() <= MaxFieldLength) return Text;
-  std::size_t n = MaxFieldLength;
-  while (n > 0 && (static_cast<unsigned char>(Text[n]) & 0xC0) == 0x80) --n;
-  return Text.substr(0, n);
 }
 
 void SetDefaultFonts(TSettings& S) {
@@ -294,10 +287,10 @@ std::optional<TFontRecord> StringToFont(const std::string& Text) {
   for (int i = 8; i > 0; --i) {
     std::size_t p = rest.rfind(FontFieldSeparator);
     if (p == std::string::npos) return std::nullopt;
-    fields[i] = CutField(rest.substr(p + 1));
+    fields[i] = CutText(std::string_view(rest).substr(p + 1), MaxFieldLength);
     rest.erase(p);
   }
-  fields[0] = CutField(rest);
+  fields[0] = CutText(rest, MaxFieldLength);
 
   TFontRecord f;
   std::optional<std::int32_t> numbers[9];

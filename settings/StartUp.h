@@ -10,7 +10,7 @@
 //  4. the install folder, confirmed by the user when none is stored;
 //  5. a key in an old layout (with subkeys) is wiped, keeping InstallDir;
 //  6. LoadSettings.
-// The Qt program builds the real services in platform/qt/StartUpServices.h.
+// The Qt program builds the real services in app/StartUpServices.h.
 
 #include <functional>
 #include <memory>

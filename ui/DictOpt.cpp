@@ -21,13 +21,13 @@
 #include <QVBoxLayout>
 
 #include "charting/BarChart.h"
-#include "dictionary/Records.h"
 #include "dictionary/SmartDict.h"
 #include "interchange/ExchangeFormat.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompt.h"
 #include "settings/FileDialogs.h"
 #include "settings/Settings.h"
+#include "text/Utf8.h"
 #include "ui/DialogParts.h"
 
 namespace {

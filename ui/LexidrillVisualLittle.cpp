@@ -7,15 +7,17 @@
 #include <QWidget>
 
 #include "dictionary/ProgressProcs.h"
-#include "engine/ItemStack.h"
+#include "ui/HiddenWindows.h"
 #include "ui/MultiPartVisual.h"
 
 namespace {
 
 QPointer<TFormMultiPartVisual> window;
 
-// A window popped from HiddenForms may have been freed while it was hidden.
-bool StillExists(QWidget* W) { return W && QApplication::allWidgets().contains(W); }
+THiddenWindows& Hidden() {
+  static THiddenWindows hidden;
+  return hidden;
+}
 
 void OpenWindow(const std::string& Caption, int32_t Steps) {
   delete window.data();
@@ -30,20 +32,12 @@ void OpenWindow(const std::string& Caption, int32_t Steps) {
 }
 
 void BeginProgress(const std::string& Caption, int32_t Steps) {
-  int32_t hidden = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    // A modal dialog stays: hiding it would end its modal run.
-    if (w->isVisible() && !w->isModal() && w != window && PushForm(w)) {
-      w->hide();
-      ++hidden;
-    }
-  }
-  PushInt(hidden);
+  Hidden().HideAll(window);
   OpenWindow(Caption, Steps);
 }
 
 void BeginProgressKeepForms(const std::string& Caption, int32_t Steps) {
-  PushInt(0);
+  Hidden().HideNone();
   OpenWindow(Caption, Steps);
 }
 
@@ -61,10 +55,7 @@ bool ProgressTick() {
 void EndProgress() {
   delete window.data();
   window = nullptr;
-  for (int32_t n = PopInt(); n > 0; --n) {
-    auto* w = static_cast<QWidget*>(PopForm());
-    if (StillExists(w)) w->show();
-  }
+  Hidden().ShowLast();
 }
 
 bool ProgressText(const std::string& Text) { return window ? window->Text(Text) : false; }

@@ -20,6 +20,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <type_traits>
 
 #include "platform/FileDialog.h"
 #include "settings/FileDialogs.h"
@@ -31,6 +34,15 @@
 #include "ui/LookDialogs.h"
 #include "ui/SettingsLook.h"
 #include "ui/WinColors.h"
+
+// One field of the dialog: how the controls show it and give it back, whether
+// two snapshots agree on it, and how Apply writes it into the settings.
+struct TOptionField {
+  std::function<void(TOptions&, const TOptionsSnapshot&)> Show;
+  std::function<void(TOptions&, TOptionsSnapshot&)> Read;
+  std::function<bool(const TOptionsSnapshot&, const TOptionsSnapshot&)> Same;
+  std::function<void(const TOptionsSnapshot&, TSettings&)> Store;
+};
 
 namespace {
 
@@ -55,6 +67,26 @@ class TSoundStateDelegate final : public QStyledItemDelegate {
     icon.paint(Painter, r, Qt::AlignCenter, on ? QIcon::Normal : QIcon::Disabled);
   }
 };
+
+// The blink counts of groups 3, 4 and 5.
+constexpr std::array<int16_t TSettings::*, 3> BlinkSettings = {&TSettings::EftCorrACount, &TSettings::EftIncorrACount,
+                                                               &TSettings::EftHelpACount};
+
+// A check box or an up-down that shows one setting as it is.
+template <class TValue, class TControl>
+TOptionField ControlField(TValue TSettings::*Setting, TControl* TOptions::*Control) {
+  TOptionField f;
+  if constexpr (std::is_same_v<TControl, QCheckBox>) {
+    f.Show = [=](TOptions& O, const TOptionsSnapshot& S) { (O.*Control)->setChecked(S.Values.*Setting); };
+    f.Read = [=](TOptions& O, TOptionsSnapshot& S) { S.Values.*Setting = (O.*Control)->isChecked(); };
+  } else {  // an up-down clamps a value to its own range
+    f.Show = [=](TOptions& O, const TOptionsSnapshot& S) { (O.*Control)->setValue(S.Values.*Setting); };
+    f.Read = [=](TOptions& O, TOptionsSnapshot& S) { S.Values.*Setting = static_cast<TValue>((O.*Control)->value()); };
+  }
+  f.Same = [=](const TOptionsSnapshot& A, const TOptionsSnapshot& B) { return A.Values.*Setting == B.Values.*Setting; };
+  f.Store = [=](const TOptionsSnapshot& S, TSettings& To) { To.*Setting = S.Values.*Setting; };
+  return f;
+}
 
 }  // namespace
 
@@ -288,6 +320,86 @@ bool TOptions::NeedsNewExamination() const {
          (FApplied && (Settings.CurAnswersCount != FOpenedAnswersCount || Settings.NextUnKnown != FOpenedNextUnKnown));
 }
 
+// ---------------------------------------------------------------- the fields
+
+// In the order the controls are loaded: the blink counts after the looks (the
+// group change shows them), the call-up key after its check box.
+const std::vector<TOptionField>& TOptions::Fields() {
+  static const std::vector<TOptionField> fields = {
+      ControlField(&TSettings::IntervalPresent, &TOptions::cbInterval),
+      ControlField(&TSettings::IntervalMin, &TOptions::UpDownMin),
+      ControlField(&TSettings::IntervalSec, &TOptions::UpDownSec),
+      ControlField(&TSettings::IntervalQCount, &TOptions::UpDownSerQCount),
+      ControlField(&TSettings::CurAnswersCount, &TOptions::UpDownACount),
+      ControlField(&TSettings::MaxQCount, &TOptions::UpDownQCount),
+      ControlField(&TSettings::MainMenuOff, &TOptions::cbMainMenuOff),
+      ControlField(&TSettings::StatusOff, &TOptions::cbStatusOff),
+      // The six colour groups: held by the dialog, shown by the sample panels.
+      {[](TOptions& O, const TOptionsSnapshot& S) {
+         O.FLooks = S.Looks;
+         O.ShowLooks();
+       },
+       [](TOptions& O, TOptionsSnapshot& S) { S.Looks = O.FLooks; },
+       [](const TOptionsSnapshot& A, const TOptionsSnapshot& B) { return A.Looks == B.Looks; },
+       [](const TOptionsSnapshot& S, TSettings& To) { WriteLooks(S.Looks, To); }},
+      ControlField(&TSettings::SoundON, &TOptions::cbSoundON),
+      // The sounds: a grid row each, "On" or "Off" and the file with its folder tag.
+      {[](TOptions& O, const TOptionsSnapshot& S) {
+         for (int i = 0; i < SoundCount; ++i)
+           O.SetSoundRow(i, S.Values.Sounds[i].Enabled ? "On" : "Off", PathToFolderTag(S.Values.Sounds[i].FileName));
+       },
+       [](TOptions& O, TOptionsSnapshot& S) {
+         for (int i = 0; i < SoundCount; ++i) {
+           S.Values.Sounds[i].Enabled = O.sgSound->item(i, 0)->text() == OnText;
+           S.Values.Sounds[i].FileName = FolderTagToPath(O.sgSound->item(i, 2)->text().toStdString());
+         }
+       },
+       [](const TOptionsSnapshot& A, const TOptionsSnapshot& B) { return A.Values.Sounds == B.Values.Sounds; },
+       [](const TOptionsSnapshot& S, TSettings& To) { To.Sounds = S.Values.Sounds; }},
+      // The blink counts of groups 3 to 5: held by the dialog, the up-down
+      // shows the selected group's.
+      {[](TOptions& O, const TOptionsSnapshot& S) {
+         for (size_t i = 0; i < BlinkSettings.size(); ++i) O.FBlinks[i] = S.Values.*BlinkSettings[i];
+         O.ColorGroupChange();
+       },
+       [](TOptions& O, TOptionsSnapshot& S) {
+         if (HasBlinks(O.FColorGroup)) O.FBlinks[O.FColorGroup - FirstBlinkGroup] = O.UpDownBlinks->value();
+         for (size_t i = 0; i < BlinkSettings.size(); ++i)
+           S.Values.*BlinkSettings[i] = static_cast<int16_t>(O.FBlinks[i]);
+       },
+       [](const TOptionsSnapshot& A, const TOptionsSnapshot& B) {
+         return std::all_of(BlinkSettings.begin(), BlinkSettings.end(),
+                            [&](auto Setting) { return A.Values.*Setting == B.Values.*Setting; });
+       },
+       [](const TOptionsSnapshot& S, TSettings& To) {
+         for (auto setting : BlinkSettings) To.*setting = S.Values.*setting;
+       }},
+      ControlField(&TSettings::HotKeyEnabled, &TOptions::cbHKEnabled),
+      // The call-up key, as edHK took it; a stored key that is no letter is
+      // not taken, and Apply then keeps the key but drops the modifiers.
+      {[](TOptions& O, const TOptionsSnapshot& S) {
+         const int32_t m = S.Values.HotKeyModifiers;
+         O.edHKKeyDown(S.Values.HotKeyVirtualKey, m & HotKeyCtrl, m & HotKeyShift, m & HotKeyAlt);
+       },
+       [](TOptions& O, TOptionsSnapshot& S) {
+         S.Values.HotKeyModifiers = O.FHotKeyModifiers;
+         S.Values.HotKeyVirtualKey = O.FHotKeyKey;
+       },
+       [](const TOptionsSnapshot& A, const TOptionsSnapshot& B) {
+         return A.Values.HotKeyModifiers == B.Values.HotKeyModifiers &&
+                A.Values.HotKeyVirtualKey == B.Values.HotKeyVirtualKey;
+       },
+       [](const TOptionsSnapshot& S, TSettings& To) {
+         To.HotKeyModifiers = 0;
+         if (S.Values.HotKeyVirtualKey > 0) {
+           To.HotKeyVirtualKey = S.Values.HotKeyVirtualKey;
+           To.HotKeyModifiers = S.Values.HotKeyModifiers;
+         }
+       }},
+  };
+  return fields;
+}
+
 // ---------------------------------------------------------------- loading
 
 void TOptions::SetSoundRow(int Row, const std::string& State, const std::string& ShownFile) {
@@ -296,29 +408,8 @@ void TOptions::SetSoundRow(int Row, const std::string& State, const std::string&
 }
 
 void TOptions::LoadControls() {
-  cbInterval->setChecked(Settings.IntervalPresent);
-  UpDownQCount->setValue(Settings.MaxQCount);
-  UpDownACount->setValue(Settings.CurAnswersCount);
-  UpDownSerQCount->setValue(Settings.IntervalQCount);
-  UpDownMin->setValue(Settings.IntervalMin);
-  UpDownSec->setValue(Settings.IntervalSec);
-  cbMainMenuOff->setChecked(Settings.MainMenuOff);
-  cbStatusOff->setChecked(Settings.StatusOff);
-
-  FLooks = LooksFromSettings(Settings);
-  ShowLooks();
-
-  cbSoundON->setChecked(Settings.SoundON);
-  for (int i = 0; i < SoundCount; ++i)
-    SetSoundRow(i, Settings.Sounds[i].Enabled ? "On" : "Off", PathToFolderTag(Settings.Sounds[i].FileName));
-
-  FBlinks = {Settings.EftCorrACount, Settings.EftIncorrACount, Settings.EftHelpACount};
-  ColorGroupChange();
-
-  cbHKEnabled->setChecked(Settings.HotKeyEnabled);
-  const int32_t m = Settings.HotKeyModifiers;
-  edHKKeyDown(Settings.HotKeyVirtualKey, m & HotKeyCtrl, m & HotKeyShift, m & HotKeyAlt);
-
+  const TOptionsSnapshot stored = SnapshotFromSettings(Settings);
+  for (const TOptionField& f : Fields()) f.Show(*this, stored);
   cbHKEnabledClick();
   cbIntervalClick();
   cbSoundONClick();
@@ -332,28 +423,14 @@ void TOptions::ShowLooks() {
 // ---------------------------------------------------------------- tracking
 
 TOptionsSnapshot TOptions::SnapshotFromControls() {
-  if (HasBlinks(FColorGroup)) FBlinks[FColorGroup - FirstBlinkGroup] = UpDownBlinks->value();
-  TOptionsSnapshot s;
-  s.IntervalPresent = cbInterval->isChecked();
-  s.IntervalMin = UpDownMin->value();
-  s.IntervalSec = UpDownSec->value();
-  s.IntervalQCount = UpDownSerQCount->value();
-  s.CurAnswersCount = UpDownACount->value();
-  s.MaxQCount = UpDownQCount->value();
-  s.MainMenuOff = cbMainMenuOff->isChecked();
-  s.StatusOff = cbStatusOff->isChecked();
-  s.Looks = FLooks;
-  s.CorrectFontColor = FLooks[cgCorrectAnswer].Font.Color;
-  s.SoundON = cbSoundON->isChecked();
-  for (int i = 0; i < SoundCount; ++i) {
-    s.Sounds[i].Enabled = sgSound->item(i, 0)->text() == OnText;
-    s.Sounds[i].FileName = FolderTagToPath(sgSound->item(i, 2)->text().toStdString());
-  }
-  s.Blinks = FBlinks;
-  s.HotKeyEnabled = cbHKEnabled->isChecked();
-  s.HotKeyModifiers = FHotKeyModifiers;
-  s.HotKeyVirtualKey = FHotKeyKey;
+  TOptionsSnapshot s = FOpened;
+  for (const TOptionField& f : Fields()) f.Read(*this, s);
   return s;
+}
+
+bool SameOptions(const TOptionsSnapshot& A, const TOptionsSnapshot& B) {
+  const auto& fields = TOptions::Fields();
+  return std::all_of(fields.begin(), fields.end(), [&](const TOptionField& f) { return f.Same(A, B); });
 }
 
 void TOptions::TrackChanges() { btSave->setEnabled(!SameOptions(SnapshotFromControls(), FOpened)); }
@@ -506,30 +583,8 @@ void TOptions::SetOnOffCaption() {
 // ---------------------------------------------------------------- apply, defaults, closing
 
 void TOptions::btSaveClick() {
-  Settings.IntervalPresent = cbInterval->isChecked();
-  Settings.IntervalMin = static_cast<int16_t>(UpDownMin->value());
-  Settings.IntervalSec = static_cast<int16_t>(UpDownSec->value());
-  Settings.IntervalQCount = static_cast<int16_t>(UpDownSerQCount->value());
-  Settings.CurAnswersCount = static_cast<int16_t>(UpDownACount->value());
-  Settings.MaxQCount = static_cast<int16_t>(UpDownQCount->value());
-  Settings.MainMenuOff = cbMainMenuOff->isChecked();
-  Settings.StatusOff = cbStatusOff->isChecked();
-  WriteLooks(FLooks, Settings);
-  Settings.SoundON = cbSoundON->isChecked();
-  for (int i = 0; i < SoundCount; ++i) {
-    Settings.Sounds[i].Enabled = sgSound->item(i, 0)->text() == OnText;
-    Settings.Sounds[i].FileName = FolderTagToPath(sgSound->item(i, 2)->text().toStdString());
-  }
-  if (HasBlinks(FColorGroup)) FBlinks[FColorGroup - FirstBlinkGroup] = UpDownBlinks->value();
-  Settings.EftCorrACount = static_cast<int16_t>(FBlinks[0]);
-  Settings.EftIncorrACount = static_cast<int16_t>(FBlinks[1]);
-  Settings.EftHelpACount = static_cast<int16_t>(FBlinks[2]);
-  Settings.HotKeyEnabled = cbHKEnabled->isChecked();
-  Settings.HotKeyModifiers = 0;
-  if (FHotKeyKey > 0) {
-    Settings.HotKeyVirtualKey = FHotKeyKey;
-    Settings.HotKeyModifiers = FHotKeyModifiers;
-  }
+  const TOptionsSnapshot edited = SnapshotFromControls();
+  for (const TOptionField& f : Fields()) f.Store(edited, Settings);
   FOpened = SnapshotFromSettings(Settings);
   TrackChanges();
   FApplied = true;

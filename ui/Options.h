@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ui/OptionsSnapshot.h"
 
@@ -26,6 +27,7 @@ class QTableWidget;
 class TBevelPanel;
 class TFileDialog;
 class TSmartDict;
+struct TOptionField;
 
 class TOptions : public QDialog {
   Q_OBJECT
@@ -79,6 +81,10 @@ class TOptions : public QDialog {
   TOptionsSnapshot SnapshotFromControls();
   void SetSoundRow(int Row, const std::string& State, const std::string& ShownFile);
 
+  // Every field the dialog edits, each mapped once (ui/Options.cpp).
+  static const std::vector<TOptionField>& Fields();
+  friend bool SameOptions(const TOptionsSnapshot& A, const TOptionsSnapshot& B);
+
   TFileDialog& FFileDialog;
 
   QTabWidget* pcOptions = nullptr;
@@ -128,6 +134,10 @@ class TOptions : public QDialog {
   int32_t FOpenedNextUnKnown = 0;
   TOptionsSnapshot FOpened;
 };
+
+// Whether A and B agree in every field the dialog edits. Fonts compare by
+// every attribute, colour included.
+bool SameOptions(const TOptionsSnapshot& A, const TOptionsSnapshot& B);
 
 // The configure command of the main window: runs the dialog modally and
 // tells whether a new examination must start.

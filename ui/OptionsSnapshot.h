@@ -4,7 +4,8 @@
 // What the configuration dialog edits, as one comparable record, and the rules
 // that read the six colour groups from the settings and write them back.
 // Fonts here are the settings' own records, so nothing is lost on the way
-// through the dialog.
+// through the dialog. Which fields the dialog edits, and how, is its table of
+// fields (ui/Options.cpp).
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,8 @@ inline bool HasBlinks(int32_t Group) { return Group >= FirstBlinkGroup && Group 
 struct TPanelLook {
   TFontRecord Font;
   TColor Background = 0;
+
+  bool operator==(const TPanelLook&) const = default;
 };
 using TPanelLooks = std::array<TPanelLook, ColorGroupCount>;
 
@@ -39,30 +42,16 @@ TPanelLooks LooksFromSettings(const TSettings& S);
 // take the Answer background for their answer panels.
 void WriteLooks(const TPanelLooks& Looks, TSettings& S);
 
+// The settings as the dialog would leave them: its fields in Values, the
+// colour groups in Looks (they do not map one to one onto settings: several
+// groups share a font, and Apply writes some settings from other groups).
+// Fields the dialog does not edit keep what they held.
 struct TOptionsSnapshot {
-  bool IntervalPresent = false;
-  int32_t IntervalMin = 0;
-  int32_t IntervalSec = 0;
-  int32_t IntervalQCount = 0;
-  int32_t CurAnswersCount = 0;
-  int32_t MaxQCount = 0;
-  bool MainMenuOff = false;
-  bool StatusOff = false;
+  TSettings Values;
   TPanelLooks Looks;
-  TColor CorrectFontColor = 0;
-  bool SoundON = false;
-  std::array<TLexidrillSound, SoundCount> Sounds;
-  std::array<int32_t, 3> Blinks{};
-  bool HotKeyEnabled = false;
-  int32_t HotKeyModifiers = 0;
-  int32_t HotKeyVirtualKey = 0;
 };
 
 TOptionsSnapshot SnapshotFromSettings(const TSettings& S);
-// Fonts compare by character set, height, face, size, styles and colour; the
-// Correct Answer font without colour (its colour is a field of its own).
-bool SameOptions(const TOptionsSnapshot& A, const TOptionsSnapshot& B);
-bool SameFont(const TFontRecord& A, const TFontRecord& B, bool WithColor);
 
 // Call-up key: modifier bits as the settings hold them.
 constexpr int32_t HotKeyAlt = 1;

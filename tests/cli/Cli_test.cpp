@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +19,7 @@
 
 #include "LexidrillBuild.h"
 #include "dictionary/SmartDict.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/qtcore/QtSettingsStore.h"
 #include "settings/Settings.h"
 #include "tests/support/FakePrompt.h"
 
@@ -531,33 +530,17 @@ TEST_F(Cli, DrillRecordsEachQuestionOnce) {
 
 TEST_F(Cli, DrillEndsAfterTheConfiguredQuestions) {
   const std::string file = MakeDict("d.lxd", 16);
-  // A settings file as the program writes it, with the drill's three values changed.
+  // A settings file as the program writes it, with the drill's values changed.
   SetDefaultSettings();
   Settings.MaxQCount = 10;
   Settings.CurAnswersCount = 4;
-  TMemorySettingsStore store;
-  ASSERT_TRUE(SaveSettings(store));
-  SetDefaultSettings();
-  std::filesystem::create_directories(Dir / "config" / "Kelvane");
-  std::ofstream ini(Dir / "config" / "Kelvane" / "Lexidrill.ini");
-  ini << "[General]\n";
-  for (const auto& [name, value] : store.Values) {
-    ini << name << "=\"";
-    bool escaped = false;  // as Qt does, a hex digit right after an escape is escaped too
-    for (unsigned char c : value) {
-      if (c < 32 || c == '"' || c == '\\' || (escaped && std::isxdigit(c))) {
-        escaped = true;
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%x", c);
-        ini << hex;
-      } else {
-        escaped = false;
-        ini << c;
-      }
-    }
-    ini << "\"\n";
+  const std::string ini = (Dir / "config" / "Kelvane" / "Lexidrill.ini").string();
+  {
+    TQtSettingsStore store(QString::fromStdString(ini));
+    ASSERT_TRUE(SaveSettings(store));
   }
-  ini.close();
+  SetDefaultSettings();
+  const std::string written = Slurp(ini);
   std::vector<std::vector<std::string>> plan(10, std::vector<std::string>{"right"});
   TRun r = Drill(Program, {"drill", file, "--seed", "1"}, 4, plan);
   EXPECT_EQ(r.Status, 0);
@@ -573,6 +556,7 @@ TEST_F(Cli, DrillEndsAfterTheConfiguredQuestions) {
   EXPECT_NE(r.Out.find("Total Questions: 1\nTotal Answers: 1\nRight answers: 1\n"), std::string::npos) << r.Out;
   const std::string small = MakeDict("small.lxd", 15);
   EXPECT_EQ(Run({"drill", small}).Status, 1);
+  EXPECT_EQ(Slurp(ini), written);  // read, never written
 }
 
 }  // namespace

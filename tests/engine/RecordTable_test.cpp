@@ -354,10 +354,15 @@ TEST(RecordTable, PositionsMatchPlainBisection) {
         bool InModel = M.Insert(R.Data(), P);
         bool InTable = T->Insert(Index, R.Data(), P, Pos);
         ASSERT_EQ(InModel, InTable);
-        if (!InTable)
+        if (!InTable) {
           R.Dispose();
-        else
-          ASSERT_EQ(T->RecordAt(Index, Pos), T->RecordAt(Index, Pos));
+        } else {
+          // Pos is where the new record went in Index: its bytes (the same
+          // text references) are there, as in the model.
+          const uint8_t* Filed = T->RecordAt(Index, Pos);
+          ASSERT_EQ(std::vector<uint8_t>(Filed, Filed + T->RecordSize()), R.Bytes);
+          ASSERT_EQ(*M.At(Index, Pos), R.Bytes);
+        }
       } else if (Op < 8) {
         int32_t Index = static_cast<int32_t>(Rng() % 2);
         int32_t Pos = static_cast<int32_t>(Rng() % T->RecordCount());

@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReaderCase{"CsvTieIsComma", Opt(efCsv), "q;1,a\n", V{"q;1|a||0,0,0@1"}, ""},
         TReaderCase{"CsvSeparatorOutsideQuotesOnly", Opt(efCsv), "\"a;b;c\",x\n", V{"a;b;c|x||0,0,0@1"}, ""},
         TReaderCase{"CsvGivenSeparator", WithSeparator(Opt(efCsv), '|'), "q,1|a;1\n", V{"q,1|a;1||0,0,0@1"}, ""},
+        // A separator byte 0xFF must not be taken for the end of input.
+        TReaderCase{"CsvSeparatorByteFF", WithSeparator(Opt(efCsv), '\xFF'), "q1\xFF" "a1\nq2\xFF" "a2",
+                    V{"q1|a1||0,0,0@1", "q2|a2||0,0,0@2"}, ""},
         TReaderCase{"CsvHeaderSkipped", WithHeader(Opt(efCsv)), "Front,Back\nq1,a1\n", V{"q1|a1||0,0,0@2"}, ""},
         TReaderCase{"CsvEmptyLinesAreNoRecords", Opt(efCsv), "\n\r\nq1,a1\n\n", V{"q1|a1||0,0,0@3"}, ""},
         TReaderCase{"CsvMissingAndExtraColumns", Opt(efCsv, true), "q1\nq2,a2,c2,x,y\n",
@@ -113,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     V{"q; 1|a1||0,0,0@8"}, ""},
         TReaderCase{"AnkiPipeAndUnknownEntity", Opt(efAnki), "#separator:pipe\n#html:true\na &x; b|<c d\n",
                     V{"a &x; b|<c d||0,0,0@3"}, ""},
+        TReaderCase{"AnkiSeparatorByteFF", Opt(efAnki), "#separator:\xFF\nq\xFF" "a", V{"q|a||0,0,0@2"}, ""},
         // ---- KVTML
         TReaderCase{"KvtmlTwoTranslationsWithComment", Opt(efKvtml, true),
                     Kvtml("<entry id=\"0\"><translation id=\"0\"><text>dog</text><comment>animal</comment>"

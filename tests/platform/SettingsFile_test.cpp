@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/qt/QtSettingsStore.h"
+#include "platform/qtcore/QtSettingsStore.h"
 #include "settings/CommandLine.h"
 #include "settings/Settings.h"
 

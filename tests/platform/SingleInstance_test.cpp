@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSingleInstance.h"
+#include "platform/qtcore/QtSettingsStore.h"
 #include "settings/CommandLine.h"
 #include "settings/Settings.h"
 #include "settings/StartUp.h"

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "OptionsTestSupport.h"
 #include "tests/support/FakePrompt.h"
@@ -104,6 +105,55 @@ TEST_F(OptionsTest, ApplyIsEnabledExactlyWhileControlsDiffer) {
   Find<QPushButton>(*d, "btSave")->click();
   EXPECT_FALSE(ApplyEnabled(*d));
   EXPECT_TRUE(Settings.StatusOff);
+}
+
+// Each control that shows one setting as it is: a change enables Apply,
+// undoing it disables Apply again, Apply stores it, and the dialog opened
+// afterwards shows it with nothing to apply.
+TEST_F(OptionsTest, EverySettingOfItsOwnControlGoesBothWays) {
+  struct TCase {
+    const char* Control;
+    int Value;  // the up-down's value, or the check box's state
+    std::function<int()> Stored;
+  };
+  const TCase cases[] = {
+      {"cbInterval", 0, [] { return Settings.IntervalPresent; }},
+      {"UpDownMin", 7, [] { return Settings.IntervalMin; }},
+      {"UpDownSec", 20, [] { return Settings.IntervalSec; }},
+      {"UpDownSerQCount", 9, [] { return Settings.IntervalQCount; }},
+      {"UpDownACount", 6, [] { return Settings.CurAnswersCount; }},
+      {"UpDownQCount", 100, [] { return Settings.MaxQCount; }},
+      {"cbMainMenuOff", 1, [] { return Settings.MainMenuOff; }},
+      {"cbStatusOff", 1, [] { return Settings.StatusOff; }},
+      {"cbSoundON", 0, [] { return Settings.SoundON; }},
+      {"cbHKEnabled", 0, [] { return Settings.HotKeyEnabled; }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Control);
+    ResetSettings();
+    const int before = c.Stored();
+    ASSERT_NE(before, c.Value);
+    auto d = Open();
+    auto* check = d->findChild<QCheckBox*>(c.Control);
+    auto* upDown = d->findChild<QSpinBox*>(c.Control);
+    ASSERT_TRUE(check || upDown);
+    const auto set = [&](int V) { check ? check->setChecked(V != 0) : upDown->setValue(V); };
+    const auto shown = [&](TOptions& D) {
+      return check ? int(Find<QCheckBox>(D, c.Control)->isChecked()) : Find<QSpinBox>(D, c.Control)->value();
+    };
+    set(c.Value);
+    EXPECT_TRUE(ApplyEnabled(*d));
+    set(before);
+    EXPECT_FALSE(ApplyEnabled(*d));
+    set(c.Value);
+    d->btSaveClick();
+    EXPECT_EQ(c.Stored(), c.Value);
+    EXPECT_FALSE(ApplyEnabled(*d));
+    d.reset();
+    auto again = Open();
+    EXPECT_EQ(shown(*again), c.Value);
+    EXPECT_FALSE(ApplyEnabled(*again));
+  }
 }
 
 TEST_F(OptionsTest, AnswerCountForcesNewExaminationButColoursDoNot) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -111,6 +112,39 @@ TEST_F(ProgressTest, WindowFreedWhileHiddenIsNotShownAgain) {
   delete gone;
   P.EndProgress();
   EXPECT_TRUE(stays.isVisible());
+}
+
+// The help window is freed when it closes, later, from the event loop; a
+// window without that attribute is only hidden. Closed while the progress
+// window hid them, both stay closed, at every level.
+TEST_F(ProgressTest, WindowClosedWhileHiddenIsNotTouchedAgain) {
+  QWidget stays, closed, closedInside;
+  QPointer<QWidget> help = new QWidget;
+  help->setAttribute(Qt::WA_DeleteOnClose);
+  for (QWidget* w : {&stays, &closed, help.data()}) w->show();
+  P.BeginProgress("Changing dictionary", 3);
+  ASSERT_FALSE(help->isVisible());
+  closedInside.show();
+  P.BeginProgress("Importing", 1);
+  EXPECT_FALSE(closedInside.isVisible());
+  EXPECT_TRUE(help->close());
+  EXPECT_TRUE(closed.close());
+  EXPECT_TRUE(closedInside.close());
+  P.EndProgress();
+  EXPECT_FALSE(closedInside.isVisible());
+  P.EndProgress();
+  EXPECT_TRUE(stays.isVisible());
+  EXPECT_FALSE(closed.isVisible());
+  ASSERT_TRUE(help);  // freed only once the event loop runs
+  EXPECT_FALSE(help->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(help);
+  // Shown again by its owner, it is a window like any other.
+  closed.show();
+  P.BeginProgress("Opening dictionary", 1);
+  EXPECT_FALSE(closed.isVisible());
+  P.EndProgress();
+  EXPECT_TRUE(closed.isVisible());
 }
 
 TEST_F(ProgressTest, TheGaugeIsRedrawnOnlyWhenWhatItShowsChangesAndAFewDozenTimesASecondAtMost) {

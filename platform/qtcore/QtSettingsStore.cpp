@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Lexidrill developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/QtSettingsStore.h"
+#include "platform/qtcore/QtSettingsStore.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Lexidrill developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/StartUpServices.h"
+#include "app/StartUpServices.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,8 +10,8 @@
 #include "LexidrillBuild.h"
 #include "platform/qt/CanberraSoundPlayer.h"
 #include "platform/qt/MessageBoxPrompt.h"
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSingleInstance.h"
+#include "platform/qtcore/QtSettingsStore.h"
 #include "settings/CommandLine.h"
 #include "settings/InstallFolder.h"
 #include "settings/Sounds.h"
