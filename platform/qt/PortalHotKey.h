@@ -19,7 +19,7 @@
 
 #include "platform/HotKey.h"
 
-// The trigger as the shortcuts specification writes it: "CTRL+ALT+z".
+// The trigger in the XDG shortcut notation the portal takes: "CTRL+ALT+z".
 QString PortalTrigger(uint32_t Modifiers, uint32_t VirtualKey);
 
 class TPortalHotKey final : public QObject, public THotKey {

@@ -158,7 +158,7 @@ class PortalHotKeyTest : public ::testing::Test {
   std::unique_ptr<TFakePortal> Portal;
 };
 
-TEST(PortalTrigger, IsWrittenAsTheShortcutsSpecificationSays) {
+TEST(PortalTrigger, IsWrittenInTheNotationThePortalTakes) {
   EXPECT_EQ(PortalTrigger(hmControl | hmAlt, 'Z'), "CTRL+ALT+z");
   EXPECT_EQ(PortalTrigger(hmShift, 'A'), "SHIFT+a");
   EXPECT_EQ(PortalTrigger(hmControl | hmShift | hmAlt, 'K'), "CTRL+ALT+SHIFT+k");
