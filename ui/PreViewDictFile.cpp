@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -138,6 +139,7 @@ TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
   group->setColumnStretch(2, 3);
 
   btOk = NewButton(this, "btOk", "Ok");
+  btOk->setDefault(true);  // Enter on the list chooses, as a double click does
   btCancel = NewButton(this, "btCancel", "Cancel");
   btRefresh = NewButton(this, "btRefresh", "Refresh");
   btRefresh->setVisible(false);
@@ -187,6 +189,14 @@ TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
 
 bool TFormPreViewDictFile::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == edPath && Event->type() == QEvent::FocusOut) edPathExit();
+  // Enter in the path lists the folder typed; it chooses nothing yet.
+  if (Watched == edPath && Event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(Event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      edPathExit();
+      return true;
+    }
+  }
   return QDialog::eventFilter(Watched, Event);
 }
 
