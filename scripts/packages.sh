@@ -7,7 +7,8 @@ LEXIDRILL_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-
   libcanberra-dev libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libgl-dev libxml2-dev fonts-dejavu-core help2man"
 LEXIDRILL_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils imagemagick trayer desktop-file-utils appstream bash-completion man-db
-  dpkg-dev debhelper lintian kdeedu-kvtml-data libkeduvocdocument-dev python3"
+  dpkg-dev debhelper lintian kdeedu-kvtml-data libkeduvocdocument-dev python3
+  dbus-daemon dbus-bin weston qt6-wayland at-spi2-core python3-dbus python3-gi"
 
 ensure_packages() {
   local missing=()

@@ -12,6 +12,7 @@
 #include "LexidrillBuild.h"
 #include "settings/CommandLine.h"
 #include "settings/Sounds.h"
+#include "ui/SettingsLook.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ class TClickLine final : public QLabel {
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xc0));
-    setPalette(pal);
+    SetColorPair(this, QPalette::WindowText, 0xC00000u, QPalette::Window, 0x80000004u);  // blue on the window
   }
 
  protected:

@@ -75,6 +75,7 @@ TFormBrowseFolders::TFormBrowseFolders(QWidget* Owner) : QDialog(Owner, FixedDia
   DLB->setRootIndex(FModel->index(QStringLiteral("/")));
 
   btOk = NewButton(this, "btOk", "Ok");
+  btOk->setDefault(true);  // Enter takes the folder, as a double click does
   btCancel = NewButton(this, "btCancel", "Cancel");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(DriveComboBox1);

@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 #include "settings/Sounds.h"
 #include "ui/BevelPanel.h"
+#include "ui/SettingsLook.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const TGrade Grades[] = {
     {"Img2", "grade-2.png", "2", QColor(0xc8, 0x28, 0x28), 97},
 };
 constexpr int GradeCount = int(std::size(Grades));
+constexpr uint32_t SystemWindowColor = 0x80000004u;  // the strips' own background
 
 int GradeIndex(int Category) { return Category >= 0 && Category < GradeCount ? Category : GradeCount - 1; }
 
@@ -63,7 +65,7 @@ QPixmap GradePicture(int Index) {
   return DrawnGrade(Grades[Index]);
 }
 
-QLabel* NewStripLabel(QWidget* Strip, const char* Name, const QString& Text, const QColor& Color) {
+QLabel* NewStripLabel(QWidget* Strip, const char* Name, const QString& Text, uint32_t Color) {
   auto* l = new QLabel(Text, Strip);
   l->setObjectName(Name);
   l->setAlignment(Qt::AlignCenter);
@@ -72,9 +74,7 @@ QLabel* NewStripLabel(QWidget* Strip, const char* Name, const QString& Text, con
   f.setBold(true);
   f.setPixelSize(21);
   l->setFont(f);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, Color);
-  l->setPalette(pal);
+  SetColorPair(l, QPalette::WindowText, Color, QPalette::Window, SystemWindowColor);
   return l;
 }
 
@@ -98,7 +98,7 @@ TExamResults::TExamResults(QWidget* Owner, const TExamTotals& Totals) : QDialog(
   auto* Panel4 = new TBevelPanel(QString(), Panel1);
   Panel4->setObjectName("Panel4");
   Panel4->setGeometry(2, 2, 431, 33);
-  NewStripLabel(Panel4, "Label1", "Test complete!", QColor(0x00, 0x80, 0x00));
+  NewStripLabel(Panel4, "Label1", "Test complete!", 0x008000u);  // green
 
   auto* Chart1 = new TBarChart(Panel1);
   Chart1->setObjectName("Chart1");
@@ -107,7 +107,7 @@ TExamResults::TExamResults(QWidget* Owner, const TExamTotals& Totals) : QDialog(
   auto* Panel3 = new TBevelPanel(QString(), Panel1);
   Panel3->setObjectName("Panel3");
   Panel3->setGeometry(2, 184, 431, 27);
-  QLabel* lbBall = NewStripLabel(Panel3, "lbBall", "Your result:", QColor(0x00, 0x00, 0x80));
+  QLabel* lbBall = NewStripLabel(Panel3, "lbBall", "Your result:", 0x800000u);  // navy
 
   QLabel* images[GradeCount];
   for (int i = 0; i < GradeCount; ++i) {

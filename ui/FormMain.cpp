@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,10 +22,12 @@
 #include "dictionary/SmartDict.h"
 #include "exam/BlinkRules.h"
 #include "exam/DictionaryNames.h"
+#include "exam/ExamKeys.h"
 #include "exam/SizeRule.h"
 #include "exam/StatusText.h"
 #include "exam/TrayTip.h"
 #include "exam/UnitRules.h"
+#include "exam/VariantMarks.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompt.h"
 #include "platform/qt/QtFileDialog.h"
@@ -35,6 +38,8 @@
 #include "settings/SettingsLimits.h"
 #include "settings/Sounds.h"
 #include "settings/UserCopy.h"
+#include "ui/Announcer.h"
+#include "ui/ExamPanelsAccess.h"
 #include "ui/ExamResults.h"
 #include "ui/HelpWindow.h"
 #include "ui/Panel.h"
@@ -65,6 +70,18 @@ class TLayoutLock {
   bool& FLock;
   bool FOld;
 };
+
+// A key as the examination's key rule takes it; with Ctrl, Alt or Meta it is
+// another command's. Keypad digits are digits.
+int ExamKeyOf(const QKeyEvent& Event) {
+  if (Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  const int key = Event.key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key == Qt::Key_H) return 'H';
+  if (key == Qt::Key_Up) return xkUp;
+  if (key == Qt::Key_Down) return xkDown;
+  return 0;
+}
 
 }  // namespace
 
@@ -123,6 +140,7 @@ void TFormMain::CreateControls() {
   pQ->setFont(bold);
   questionBox->addWidget(pQ);
   connect(pQ, &TPanel::Clicked, this, [this] { TakeHint(); });
+  pQ->SetAccess(QAccessible::StaticText, [this] { return QuestionAccess(Card()); });
   column->addWidget(pnQuestion);
 
   pnAnswers = new QFrame(central);
@@ -155,6 +173,7 @@ void TFormMain::CreateControls() {
     row->addWidget(spn[i], i < 3 ? 0 : 1);
   }
   column->addWidget(pnStatus);
+  FAnnouncer = new TAnnouncer(central);
   setCentralWidget(central);
 
   TimerMain = new QTimer(this);
@@ -450,6 +469,7 @@ void TFormMain::TakeHint() {
 }
 
 void TFormMain::StartEffect(TEffectKind Kind, int Panel, bool Bonus) {
+  FAnnouncer->Announce(QString::fromStdString(ResultText(Kind, Card(), Panel)));
   const TBlinkCounts counts{Settings.EftCorrACount, Settings.EftIncorrACount, Settings.EftHelpACount,
                             Settings.EftCorrACountPlus};
   FEffectSteps = BlinkSteps(Kind, counts, Bonus);
@@ -474,10 +494,10 @@ void TFormMain::TimerMakingEffectsTimer() {
       }
       const TColor font[] = {Settings.CurECAFColor, Settings.CurEWAFColor, Settings.CurEHAFColor};
       const TColor back[] = {Settings.CurECABColor, Settings.CurEWABColor, Settings.CurEHABColor};
-      pQ->SetColors(WinColor(font[FEffectKind]), WinColor(back[FEffectKind]));
-      if (target) target->SetColors(WinColor(font[FEffectKind]), WinColor(back[FEffectKind]));
+      pQ->SetColorValues(font[FEffectKind], back[FEffectKind]);
+      if (target) target->SetColorValues(font[FEffectKind], back[FEffectKind]);
     } else {
-      pQ->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
+      pQ->SetColorValues(Settings.CurQFont.Color, Settings.CurQBGColor);
       if (target) target->SetColors(FSavedFontColor, FSavedBackground);
     }
   }
@@ -501,7 +521,7 @@ void TFormMain::StopEffect() {
   if (!Busy() && !TimerMakingEffects->isActive()) return;
   TimerMakingEffects->stop();
   FEffectSteps = 0;
-  pQ->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
+  pQ->SetColorValues(Settings.CurQFont.Color, Settings.CurQBGColor);
   if (TPanel* target = AnswerPanel(FEffectTarget)) {
     if (FSavedBackground.isValid()) target->SetColors(FSavedFontColor, FSavedBackground);
   }
@@ -559,7 +579,7 @@ void TFormMain::ApplySettings() {
   pnStatus->setFixedHeight(Settings.StatusOff ? 0 : StatusBarHeight);
   pnStatus->setVisible(!Settings.StatusOff);
   SetPanelLook(pQ, Settings.CurQFont, Settings.CurQBGColor);
-  for (TPanel* s : spn) s->SetColors(FontColorOf(Settings.CurQFont), WinColor(Settings.CurQBGColor));
+  for (TPanel* s : spn) s->SetColorValues(Settings.CurQFont.Color, Settings.CurQBGColor);
   BuildAnswerPanels();
   ShowQuestion();
 }
@@ -590,6 +610,7 @@ void TFormMain::BuildAnswerPanels() {
     p->setCursor(Qt::PointingHandCursor);
     p->setMouseTracking(true);
     connect(p, &TPanel::Clicked, this, [this, i] { AnswerChosen(i); });
+    p->SetAccess(QAccessible::Button, [this, i] { return VariantAccess(Card(), i); });
     connect(p, &TPanel::Entered, this, [this, i] { Highlight(i); });
     connect(p, &TPanel::Exited, this, [this, i] { Unhighlight(i); });
     connect(p, &TPanel::MouseMoved, p, [p] {
@@ -706,6 +727,19 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
 }
 
 void TFormMain::contextMenuEvent(QContextMenuEvent* Event) { PopupMenu1->popup(Event->globalPos()); }
+
+void TFormMain::keyPressEvent(QKeyEvent* Event) {
+  int focused = -1;
+  for (int i = 0; i < AnswerPanelCount(); ++i)
+    if (FAnswerPanels[static_cast<size_t>(i)]->hasFocus()) focused = i;
+  const TExamKeyAction a = ExamKeyAction(ExamKeyOf(*Event), Card(), AnswerPanelCount(), focused);
+  switch (a.Kind) {
+    case xaChoose: AnswerChosen(a.Variant); break;
+    case xaHint: TakeHint(); break;
+    case xaFocus: FAnswerPanels[static_cast<size_t>(a.Variant)]->setFocus(Qt::TabFocusReason); break;
+    case xaNone: QMainWindow::keyPressEvent(Event); break;
+  }
+}
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::Resize) {

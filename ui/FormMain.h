@@ -40,6 +40,7 @@ class QFrame;
 class QMenu;
 class QScreen;
 class QTimer;
+class TAnnouncer;
 class TPanel;
 class TSmartDict;
 
@@ -92,6 +93,8 @@ class TFormMain : public QMainWindow {
   void changeEvent(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
+  // The digit, hint and focus keys of the examination (exam/ExamKeys).
+  void keyPressEvent(QKeyEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
@@ -184,6 +187,7 @@ class TFormMain : public QMainWindow {
   QFrame* pnAnswers = nullptr;
   QFrame* pnStatus = nullptr;
   TPanel* spn[4] = {};
+  TAnnouncer* FAnnouncer = nullptr;  // tells screen readers what a choice did
   QMenu* PopupMenu1 = nullptr;
   QTimer* TimerMain = nullptr;
   QTimer* TimerMakingEffects = nullptr;

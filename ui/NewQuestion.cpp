@@ -15,19 +15,19 @@
 
 #include "dictionary/SmartDict.h"
 #include "ui/DialogParts.h"
+#include "ui/SettingsLook.h"
 #include "ui/ViewDict.h"
-#include "ui/WinColors.h"
 
 namespace {
 
 constexpr uint32_t SystemWindowText = 0x80000008u;
+constexpr uint32_t SystemWindow = 0x80000005u;  // an edit's field
+constexpr uint32_t Navy = 0x800000u;
+constexpr uint32_t Green = 0x008000u;
 
-QColor Navy() { return QColor(0, 0, 128); }
-
-void SetTextColor(QWidget* W, QPalette::ColorRole Role, const QColor& Color) {
-  QPalette p = W->palette();
-  p.setColor(Role, Color);
-  W->setPalette(p);
+// The edits' own text colours on the theme's field, which gives way where they would not read.
+void SetEditTextColor(QLineEdit* Edit, uint32_t Color) {
+  SetColorPair(Edit, QPalette::Text, Color, QPalette::Base, SystemWindow);
 }
 
 QLineEdit* NewEdit(QWidget* Parent, const char* Name, bool Bold) {
@@ -37,7 +37,7 @@ QLineEdit* NewEdit(QWidget* Parent, const char* Name, bool Bold) {
   f.setPixelSize(16);
   f.setBold(Bold);
   e->setFont(f);
-  SetTextColor(e, QPalette::Text, Navy());
+  SetEditTextColor(e, Navy);
   return e;
 }
 
@@ -189,7 +189,7 @@ void TFormNewQuestion::Refresh() {
   int32_t p = 0;
   TQuestionInfo info;
   const bool known = FDict.FindQuestion(question, p) && FDict.GetQuestionInfo(p, info) && info.Question == question;
-  SetTextColor(edQ, QPalette::Text, known ? QColor(0, 128, 0) : WinColor(SystemWindowText));
+  SetEditTextColor(edQ, known ? Green : SystemWindowText);
   btDelete->setEnabled(known);
   btAdd->setText(known ? "Update" : "Apply");
   lbShowCount->setText(known ? QString::number(info.ShowCount) : QStringLiteral("0"));

@@ -4,9 +4,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
+#include "ui/PanelAccessible.h"
+#include "ui/WinColors.h"
+
 TPanel::TPanel(QWidget* Parent) : QLabel(Parent) {
+  InstallPanelAccessible();
   setAlignment(Qt::AlignCenter);
   setWordWrap(false);
   setTextFormat(Qt::PlainText);
@@ -31,10 +36,36 @@ void TPanel::SetColors(const QColor& Font, const QColor& Background) {
   setAutoFillBackground(true);
 }
 
+void TPanel::SetColorValues(uint32_t Font, uint32_t Background) {
+  const TColorPair c = WinColorPair(Font, Background);
+  SetColors(c.Text, c.Background);
+}
+
 QColor TPanel::FontColor() const { return palette().color(QPalette::Active, QPalette::WindowText); }
 QColor TPanel::Background() const { return palette().color(QPalette::Active, QPalette::Window); }
 
 int TPanel::TextRoom() const { return std::max(0, contentsRect().width() - 2 * std::max(0, indent())); }
+
+void TPanel::SetAccess(QAccessible::Role Role, std::function<TPanelAccess()> Access) {
+  FRole = Role;
+  FAccess = std::move(Access);
+}
+
+void TPanel::Press() {
+  if (isEnabled()) emit Clicked();
+}
+
+QString TPanel::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()); }
+
+bool TPanel::event(QEvent* Event) {
+  if (Event->type() != QEvent::ToolTip || !toolTip().isEmpty()) return QLabel::event(Event);
+  const auto* help = static_cast<QHelpEvent*>(Event);
+  if (Elided())
+    QToolTip::showText(help->globalPos(), text(), this, rect());
+  else
+    QToolTip::hideText();
+  return true;
+}
 
 void TPanel::mouseReleaseEvent(QMouseEvent* Event) {
   QLabel::mouseReleaseEvent(Event);
@@ -63,5 +94,5 @@ void TPanel::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
   painter.setFont(font());
   const int indent = std::max(0, this->indent());
-  painter.drawText(contentsRect().adjusted(indent, 0, -indent, 0), int(alignment()), text());
+  painter.drawText(contentsRect().adjusted(indent, 0, -indent, 0), int(alignment()), ShownText());
 }

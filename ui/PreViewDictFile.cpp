@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +40,7 @@ constexpr int ColName = 0;
 constexpr int ColCount = 1;
 constexpr int ColDescription = 2;
 constexpr uint32_t SystemMenuColor = 0x80000004u;
+constexpr uint32_t Navy = 0x800000u;
 
 QString Text(const std::string& S) { return QString::fromStdString(S); }
 
@@ -58,8 +60,9 @@ class TCountDelegate final : public QStyledItemDelegate {
     o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, Painter, o.widget);
     const auto* view = qobject_cast<const QTableWidget*>(o.widget);
     const bool current = view && view->currentRow() == Index.row();
-    const QColor brush = current ? o.palette.color(QPalette::Highlight) : WinColor(SystemMenuColor);
-    const QColor pen = current ? o.palette.color(QPalette::HighlightedText) : QColor(0, 0, 128);
+    const TColorPair outside = WinColorPair(Navy, SystemMenuColor);
+    const QColor brush = current ? o.palette.color(QPalette::Highlight) : outside.Background;
+    const QColor pen = current ? o.palette.color(QPalette::HighlightedText) : outside.Text;
     const QRect r = o.rect;
     const QString shown = TFormPreViewDictFile::CountCellText(text, o.fontMetrics, r.width());
     Painter->save();
@@ -136,6 +139,7 @@ TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
   group->setColumnStretch(2, 3);
 
   btOk = NewButton(this, "btOk", "Ok");
+  btOk->setDefault(true);  // Enter on the list chooses, as a double click does
   btCancel = NewButton(this, "btCancel", "Cancel");
   btRefresh = NewButton(this, "btRefresh", "Refresh");
   btRefresh->setVisible(false);
@@ -185,6 +189,14 @@ TFormPreViewDictFile::TFormPreViewDictFile(QWidget* Owner, TFileDialog& Dialog)
 
 bool TFormPreViewDictFile::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == edPath && Event->type() == QEvent::FocusOut) edPathExit();
+  // Enter in the path lists the folder typed; it chooses nothing yet.
+  if (Watched == edPath && Event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(Event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      edPathExit();
+      return true;
+    }
+  }
   return QDialog::eventFilter(Watched, Event);
 }
 

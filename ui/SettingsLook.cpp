@@ -25,9 +25,15 @@ QColor FontColorOf(const TFontRecord& Font) { return WinColor(Font.Color); }
 
 void SetPanelLook(QWidget* W, const TFontRecord& Font, uint32_t Background) {
   W->setFont(QFontOf(Font));
+  SetColorPair(W, QPalette::WindowText, Font.Color, QPalette::Window, Background);
+}
+
+void SetColorPair(QWidget* W, QPalette::ColorRole TextRole, uint32_t Text, QPalette::ColorRole BackgroundRole,
+                  uint32_t Background) {
+  const TColorPair c = WinColorPair(Text, Background);
   QPalette p = W->palette();
-  p.setColor(QPalette::WindowText, FontColorOf(Font));
-  p.setColor(QPalette::Window, WinColor(Background));
+  p.setColor(TextRole, c.Text);
+  p.setColor(BackgroundRole, c.Background);
   W->setPalette(p);
   W->setAutoFillBackground(true);
 }

@@ -12,9 +12,16 @@
 class QWidget;
 
 QFont QFontOf(const TFontRecord& Font);
+#include <QPalette>
+
 QColor FontColorOf(const TFontRecord& Font);
-// Font, text colour and background of W, the same in every colour group.
+// Font, text colour and background of W, the same in every colour group; the
+// two colours resolved together (WinColorPair), so they read on any theme.
 void SetPanelLook(QWidget* W, const TFontRecord& Font, uint32_t Background);
+// Text on Background (stored colour values) into two roles of W's palette,
+// resolved together; the background is filled.
+void SetColorPair(QWidget* W, QPalette::ColorRole TextRole, uint32_t Text, QPalette::ColorRole BackgroundRole,
+                  uint32_t Background);
 
 // The stored value of Chosen. Was stays when it already shows that colour, so
 // a system colour is not frozen into the colour it has today.

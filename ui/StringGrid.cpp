@@ -3,8 +3,11 @@
 #include "ui/StringGrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -18,6 +21,22 @@ class TStringGrid final : public QTableWidget {
     const int across = horizontalScrollBar()->value();
     QTableWidget::scrollTo(Index, Hint);
     horizontalScrollBar()->setValue(across);
+  }
+
+ protected:
+  bool viewportEvent(QEvent* Event) override {
+    if (Event->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(Event);
+    const auto* help = static_cast<QHelpEvent*>(Event);
+    const QModelIndex at = indexAt(help->pos());
+    const QString text = at.data().toString();
+    // The room the item delegate draws the text in.
+    const QRect cell = visualRect(at);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (at.isValid() && fontMetrics().horizontalAdvance(text) > cell.width() - margins)
+      QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    else
+      QToolTip::hideText();
+    return true;
   }
 };
 
@@ -40,5 +59,6 @@ QTableWidget* NewStringGrid(QWidget* Parent, const char* Name, const QStringList
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setWordWrap(false);
+  g->setTextElideMode(Qt::ElideRight);
   return g;
 }

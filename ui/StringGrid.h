@@ -4,6 +4,8 @@
 // The string grids of the dictionary windows: a table with its header texts
 // as the one fixed row, rows of one height, whole-row selection, no editing
 // and user-sized columns. Selecting a row never scrolls the grid sideways.
+// A cell too narrow for its text ends it in "…" and shows the whole text as
+// its tooltip.
 
 #include <QStringList>
 

@@ -10,9 +10,9 @@
 #include <climits>
 
 #include "exam/UnitRules.h"
+#include "platform/qt/DesktopHotKey.h"
 #include "platform/qt/QtTray.h"
 #include "platform/qt/Taskbar.h"
-#include "platform/qt/X11HotKey.h"
 
 TQtPauseTimer::TQtPauseTimer(QTimer* Timer) : FTimer(Timer) {
   if (!Timer) return;
@@ -38,7 +38,7 @@ TTrayController::TTrayController(QWidget* Window, TTrayControllerHooks Hooks, st
     : FWindow(Window),
       FHooks(std::move(Hooks)),
       FTray(Tray ? std::move(Tray) : std::make_unique<TQtTray>()),
-      FHotKey(HotKey ? std::move(HotKey) : std::make_unique<TX11HotKey>()) {
+      FHotKey(HotKey ? std::move(HotKey) : NewDesktopHotKey()) {
   if (!Timer) {
     FOwnTimer = std::make_unique<QTimer>();
     Timer = std::make_unique<TQtPauseTimer>(FOwnTimer.get());

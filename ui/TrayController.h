@@ -58,8 +58,8 @@ struct TTrayControllerHooks {
 class TTrayController final : public QObject {
   Q_OBJECT
  public:
-  // Empty Tray, HotKey or Timer take the real ones (QSystemTrayIcon, the X11
-  // key grab, a QTimer of its own).
+  // Empty Tray, HotKey or Timer take the real ones (QSystemTrayIcon, the
+  // desktop's call-up key, a QTimer of its own).
   TTrayController(QWidget* Window, TTrayControllerHooks Hooks, std::unique_ptr<TTray> Tray = nullptr,
                   std::unique_ptr<THotKey> HotKey = nullptr, std::unique_ptr<TPauseTimer> Timer = nullptr);
   ~TTrayController() override;

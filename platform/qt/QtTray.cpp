@@ -57,7 +57,8 @@ std::optional<TQtTray::TPress> PressOf(const xcb_generic_event_t* Event) {
 
 TQtTray::TQtTray(QObject* Parent) : QObject(Parent), FIcon(new QSystemTrayIcon(this)) {
   connect(FIcon, &QSystemTrayIcon::activated, this, &TQtTray::Activated);
-  if (QCoreApplication::instance()) QCoreApplication::instance()->installNativeEventFilter(this);
+  // The presses during a modal window come from X events: on X11 only.
+  if (X11Connection()) QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 TQtTray::~TQtTray() {

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTimer>
 #include <fstream>
 
@@ -162,6 +163,24 @@ TEST_F(ChooserTest, ALongDescriptionKeepsTheNamesInSightAndALongAuthorShowsItsSt
   ASSERT_EQ(grid->currentRow(), 0);
   ASSERT_EQ(f->edAuthor->text().toStdString(), "Ann " + std::string(200, 'a'));
   EXPECT_EQ(f->edAuthor->cursorPosition(), 0);
+}
+
+TEST_F(ChooserTest, EnterInThePathListsTheFolderAndEnterOnTheListChooses) {
+  std::filesystem::create_directories(Path("one"));
+  std::filesystem::create_directories(Path("two"));
+  Described("one/first.lxd", "1");
+  Described("two/second.lxd", "2");
+  auto f = Open(Folder() + "one/");
+  const std::string asked = Dialog.FileName;
+  f->show();
+  Type(f->edPath, Path("two"));
+  QTest::keyClick(f->edPath, Qt::Key_Return);
+  EXPECT_EQ(Column(*f, 0), std::vector<std::string>{"second.lxd"});
+  EXPECT_EQ(Dialog.FileName, asked);
+  EXPECT_TRUE(f->isVisible());
+  QTest::keyClick(f->Files, Qt::Key_Return);
+  EXPECT_EQ(Dialog.FileName, Path("two") + "/second.lxd");
+  EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(ChooserTest, OkGivesTheFileNameAsTheFolderHoldsIt) {
@@ -443,6 +462,10 @@ TEST(BrowseFolders, StartsAtATypedFolderAndYieldsIt) {
   EXPECT_EQ(f.result(), QDialog::Rejected);
   f.show();
   QTest::mouseClick(f.btOk, Qt::LeftButton);
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  f.setResult(QDialog::Rejected);
+  f.show();
+  QTest::keyClick(f.DLB, Qt::Key_Return);  // Enter on the folders, as Ok
   EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
