@@ -128,6 +128,7 @@ TFormDictOpt::TFormDictOpt(QWidget* Owner, TSmartDict& Dict, TFileDialog& FileDi
   auto* buttons = new QHBoxLayout;
   btApply = NewButton(this, "btApply", "Apply");
   btCancel = NewButton(this, "btCancel", "Close");
+  btApply->setDefault(true);  // Enter applies, as Apply does; Esc closes
   buttons->addStretch();
   buttons->addWidget(btApply);
   buttons->addWidget(btCancel);

@@ -124,6 +124,7 @@ TFormNewQuestion::TFormNewQuestion(QWidget* Owner, TSmartDict& Dict)
   btAdd = NewButton(this, "btAdd", "Add / Replace");
   btDelete = NewButton(this, "btDelete", "Delete");
   btClose = NewButton(this, "btClose", "Close");
+  btAdd->setDefault(true);  // Enter in a field adds the question, as Add / Replace does
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(gbMain);

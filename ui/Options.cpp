@@ -119,6 +119,7 @@ TOptions::TOptions(QWidget* Owner, TFileDialog& FileDialog, TSmartDict*)
   btDefault = NewButton(this, "btDefault", "Load defaults");
   btSave = NewButton(this, "btSave", "Apply");
   btCancel = NewButton(this, "btCancel", "Close");
+  btSave->setDefault(true);  // Enter applies, as Apply does; Esc closes
   btSave->setEnabled(false);
   buttons->addWidget(btDefault);
   buttons->addStretch();

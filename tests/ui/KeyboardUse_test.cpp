@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -134,6 +135,46 @@ TEST_F(KeyboardUseTest, EveryControlIsReachedByTabAndEscCloses) {
     QWidget* focus = w->focusWidget() ? w->focusWidget() : w.get();
     QTest::keyClick(focus, Qt::Key_Escape);
     EXPECT_EQ(w->isVisible(), !t.EscCloses);
+  }
+}
+
+// Enter in a field does what the window is for: the options and the
+// dictionary's details are applied, the editor adds the question.
+TEST_F(KeyboardUseTest, EnterInAFieldPressesTheWindowsMainButton) {
+  TFakePrompt prompts;
+  {
+    TOptions w(nullptr, Files, nullptr);
+    w.show();
+    auto* questions = w.findChild<QSpinBox*>("UpDownQCount");
+    ASSERT_NE(questions, nullptr);
+    questions->setValue(Settings.MaxQCount + 5);
+    const int wanted = questions->value();
+    QTest::keyClick(questions, Qt::Key_Return);
+    EXPECT_EQ(Settings.MaxQCount, wanted);
+    EXPECT_TRUE(w.isVisible());  // Apply keeps the window; Esc closes it
+  }
+  {
+    TFormDictOpt w(nullptr, *Dict, Files);
+    w.show();
+    auto* author = w.findChild<QLineEdit*>("edAuthor");
+    ASSERT_NE(author, nullptr);
+    author->setText("Somebody new");
+    QTest::keyClick(author, Qt::Key_Return);
+    TDictInfo info;
+    Dict->GetInfo(info);
+    EXPECT_EQ(info.Author, "Somebody new");
+  }
+  {
+    TFormNewQuestion w(nullptr, *Dict);
+    w.show();
+    auto* question = w.findChild<QLineEdit*>("edQ");
+    auto* answer = w.findChild<QLineEdit*>("edA");
+    ASSERT_TRUE(question && answer);
+    question->setText("a question typed");
+    answer->setText("its answer");
+    QTest::keyClick(answer, Qt::Key_Return);
+    int32_t at = -1;
+    EXPECT_TRUE(Dict->FindQuestion("a question typed", at));
   }
 }
 
