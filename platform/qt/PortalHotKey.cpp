@@ -10,6 +10,8 @@
 #include <QDBusPendingReply>
 #include <algorithm>
 
+#include "platform/qt/PortalShortcut.h"
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -23,32 +25,6 @@ const QString CallUpId = QStringLiteral("call-up");
 // it once one of them is dropped, and the portal's signals were lost then.
 const QString AnySender;
 
-// One shortcut as the portal takes and gives them: a(sa{sv}).
-struct TPortalShortcut {
-  QString Id;
-  QVariantMap Properties;
-};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(TPortalShortcut)
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& Arg, const TPortalShortcut& S) {
-  Arg.beginStructure();
-  Arg << S.Id << S.Properties;
-  Arg.endStructure();
-  return Arg;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& Arg, TPortalShortcut& S) {
-  Arg.beginStructure();
-  Arg >> S.Id >> S.Properties;
-  Arg.endStructure();
-  return Arg;
-}
-
 }  // namespace
 
 QString PortalTrigger(uint32_t Modifiers, uint32_t VirtualKey) {
@@ -61,8 +37,7 @@ QString PortalTrigger(uint32_t Modifiers, uint32_t VirtualKey) {
 }
 
 TPortalHotKey::TPortalHotKey(const QDBusConnection& Bus, QObject* Parent) : QObject(Parent), FBus(Bus) {
-  qDBusRegisterMetaType<TPortalShortcut>();
-  qDBusRegisterMetaType<QList<TPortalShortcut>>();
+  RegisterPortalShortcutTypes();
 }
 
 TPortalHotKey::~TPortalHotKey() { Unregister(); }

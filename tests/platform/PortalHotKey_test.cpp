@@ -16,34 +16,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include "platform/qt/PortalShortcut.h"
+
 namespace {
 
 const QString DesktopPath = "/org/freedesktop/portal/desktop";
-
-struct TShortcut {
-  QString Id;
-  QVariantMap Properties;
-};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(TShortcut)
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& Arg, const TShortcut& S) {
-  Arg.beginStructure();
-  Arg << S.Id << S.Properties;
-  Arg.endStructure();
-  return Arg;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& Arg, TShortcut& S) {
-  Arg.beginStructure();
-  Arg >> S.Id >> S.Properties;
-  Arg.endStructure();
-  return Arg;
-}
 
 // A session bus of the test's own.
 class TPrivateBus {
@@ -66,10 +43,7 @@ class TPrivateBus {
 // The portal's GlobalShortcuts interface as far as the call-up key uses it.
 class TFakePortal final : public QDBusVirtualObject {
  public:
-  explicit TFakePortal(QDBusConnection Bus) : FBus(Bus) {
-    qDBusRegisterMetaType<TShortcut>();
-    qDBusRegisterMetaType<QList<TShortcut>>();
-  }
+  explicit TFakePortal(QDBusConnection Bus) : FBus(Bus) { RegisterPortalShortcutTypes(); }
   QString introspect(const QString&) const override { return {}; }
   bool handleMessage(const QDBusMessage& M, const QDBusConnection&) override {
     Calls << M.member();
@@ -117,8 +91,8 @@ class TFakePortal final : public QDBusVirtualObject {
 
  private:
   // The shortcuts given back: those asked for, with a trigger description.
-  static QList<TShortcut> BoundList(const QList<QPair<QString, QVariantMap>>& Asked) {
-    QList<TShortcut> bound;
+  static QList<TPortalShortcut> BoundList(const QList<QPair<QString, QVariantMap>>& Asked) {
+    QList<TPortalShortcut> bound;
     for (const auto& s : Asked) bound.append({s.first, {{"trigger_description", s.second.value("preferred_trigger")}}});
     return bound;
   }
